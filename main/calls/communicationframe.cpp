@@ -5,6 +5,7 @@
 #include "foundation/durations.h"
 #include "foundation/settings.h"
 #include "platform/numbers.h"
+#include "platform/twips.h"
 
 #include <QStringList>
 #include <cmath>
@@ -211,8 +212,9 @@ void CommunicationFrame::QueryUnload(bool normal, QPoint position)
 void CommunicationFrame::hoverBorder(frame::Piece piece, QPoint pos)
 {
     if (piece != MidMid) {
-        const int x = pos.x();
-        const int y = pos.y();
+        // The limits are twips, the pointer's place within the picture pixels.
+        const int x = platform::pixelsToTwips(pos.x(), platform::kDpiReference);
+        const int y = platform::pixelsToTwips(pos.y(), platform::kDpiReference);
         bool far = false;
         switch (piece) {
         case LeftTop: far = x >= 200 && y >= 200; break;

@@ -115,7 +115,7 @@ public:
     // QueryUnload: the call table is emptied; the position is kept in the normal state.
     void QueryUnload(bool normal, QPoint position);
 
-    // A pointer move over a skin picture at that position within it.
+    // A pointer move over a skin picture at that position within it, in pixels.
     void hoverBorder(frame::Piece piece, QPoint pos);
     bool greyBackground() const { return m_greyBackground; }
     int EtatRedimension() const { return m_resizeState; }

@@ -185,8 +185,8 @@ TEST_F(CommunicationFrameTest, GreyBorderFromTheThirdNearMove)
     EXPECT_FALSE(f.greyBackground());
     f.hoverBorder(LeftMid, {3, 3});
     EXPECT_TRUE(f.greyBackground());
-    // A move over the right column is away from the edge: red again.
-    f.hoverBorder(RightMid, {10, 5});
+    // A move over the right column's inner 50 twips is away from the edge: red again.
+    f.hoverBorder(RightMid, {3, 5});
     EXPECT_FALSE(f.greyBackground());
     EXPECT_EQ(f.EtatRedimension(), 0);
     // mid_mid counts for nothing.
@@ -200,6 +200,29 @@ TEST_F(CommunicationFrameTest, GreyBorderFromTheThirdNearMove)
     EXPECT_TRUE(fond.wait(2000));
     EXPECT_FALSE(f.greyBackground());
     EXPECT_EQ(f.EtatRedimension(), 0);
+}
+
+// The limits of the pictures are twips, 15 to a pixel at the layout's 96 dpi: the outer part of
+// every border picture is near the window's edge, its inner part away from it.
+TEST_F(CommunicationFrameTest, EachBorderPictureIsNearTheEdgeOnItsOuterSide)
+{
+    const struct {
+        Piece piece;
+        QPoint pos; // pixels within the picture
+        bool near;
+    } cases[] = {
+        {LeftTop, {13, 13}, true},    {LeftTop, {14, 14}, false},   {LeftTop, {14, 5}, true},
+        {LeftMid, {13, 5}, true},     {LeftMid, {14, 5}, false},    {LeftDown, {14, 50}, false},
+        {MidTop, {100, 13}, true},    {MidTop, {100, 14}, false},   {MidDown, {100, 40}, false},
+        {MidDown, {100, 41}, true},   {RightTop, {3, 5}, false},    {RightTop, {4, 5}, true},
+        {RightMid, {16, 5}, true},    {RightDown, {3, 40}, false},  {RightDown, {4, 10}, true},
+        {RightDown, {2, 41}, true},
+    };
+    for (const auto& c : cases) {
+        CommunicationFrame f(settings, profile, systray, calls, durations);
+        f.hoverBorder(c.piece, c.pos);
+        EXPECT_EQ(f.EtatRedimension(), c.near ? 1 : 0) << int(c.piece) << " at " << c.pos.x() << ", " << c.pos.y();
+    }
 }
 
 } // namespace

@@ -10,12 +10,14 @@
 #include "calls/windows/avertirappeljournalfrm.h"
 #include "calls/windows/formclavier.h"
 #include "calls/windows/formconfignumero.h"
+#include "cti/actionbuttons.h"
 #include "history/speeddialstore.h"
 #include "platform/twips.h"
 #include "tests/calls/dialpadparts.h"
 #include "tests/callswindows/communicationfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/xpointer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -307,6 +309,15 @@ void expectPadLayout(const QImage& shot, calls::FormClavier& pad, const foundati
     EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0);
 }
 
+// A fold arrow of the pad lies whole inside the window's picture, with its arrow drawn.
+::testing::AssertionResult wholeInside(const QImage& shot, const calls::FormClavier& pad, const char* name)
+{
+    const QToolButton* arrow = pad.toolButton(QString::fromLatin1(name));
+    if (!QRect(QPoint(), shot.size()).contains(arrow->geometry()))
+        return ::testing::AssertionFailure() << name << " passes the window's edge";
+    return test::showsText(shot, arrow);
+}
+
 TEST_F(CallsScreen, TheCallWindowsAreDrawn)
 {
     using test::laidOut;
@@ -327,10 +338,15 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         window.setAction(i, QString::fromLatin1(actions[i].code), texts.ReadString(actions[i].tooltip),
                          texts.ReadString(actions[i].caption));
     }
+    // The recorder offered: the third tool button.
+    profile.enr = true;
+    window.setRecorderVisible(true);
     {
         const QImage shot = test::takeScreenshot(&window, QStringLiteral("communication-two-calls"));
         ASSERT_FALSE(shot.isNull());
         expectCommunicationLayout(shot, window, texts);
+        EXPECT_TRUE(test::placedAt(window.tool(ToolKind::Recorder), QRect(358, window.tool(ToolKind::Copy)->y(), 24, 24)));
+        EXPECT_TRUE(showsText(shot, window.tool(ToolKind::Recorder)));
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(window.LabAction(i)->text(), texts.ReadString(actions[i].caption));
         }
@@ -353,7 +369,8 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-folded"));
         ASSERT_FALSE(shot.isNull());
         expectPadLayout(shot, pad2, texts, 1695);
-        EXPECT_TRUE(laidOut(&pad2, {{"ImgDown", {2595, 1500, 750, 240}}}));
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgDown", {2595, 1500, 750, 195}}}));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgDown"));
         EXPECT_TRUE(pad2.toolButton(QStringLiteral("ImgDown"))->isVisible());
         EXPECT_FALSE(pad2.toolButton(QStringLiteral("ImgUp"))->isVisible());
         EXPECT_FALSE(pad2.LabAbrege(1)->visibleRegion().intersects(pad2.LabAbrege(1)->rect())) << "below the fold";
@@ -363,7 +380,9 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-half-open"));
         ASSERT_FALSE(shot.isNull());
         expectPadLayout(shot, pad2, texts, 3705);
-        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp", {2580, 1515, 780, 210}}, {"ImgDown2", {2640, 3495, 750, 240}}}));
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp", {2580, 1515, 780, 210}}, {"ImgDown2", {2640, 3495, 750, 210}}}));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgUp"));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgDown2"));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(1), QStringLiteral("Accueil")));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(6), QStringLiteral("Standard de la mairi")));
         EXPECT_EQ(pad2.LabAbrege(1)->width(), px(1800));
@@ -376,7 +395,8 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-open"));
         ASSERT_FALSE(shot.isNull());
         expectPadLayout(shot, pad2, texts, 5460);
-        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp2", {2595, 5280, 765, 240}}}));
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp2", {2595, 5280, 765, 180}}}));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgUp2"));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(11), QStringLiteral("Hotline")));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(12), QStringLiteral("Comptabilite")));
         EXPECT_GT(pad2.LabAbrege(12)->y(), pad2.LabAbrege(11)->y());
@@ -454,11 +474,64 @@ TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
                                       {"Label3", {4470, 1515, 1275, 255}}}));
     for (const char* shown : {"ImgRedirection", "ImgCancelRenvoi", "ImgNotDnd"})
         EXPECT_TRUE(test::showsText(shot, pad2.toolButton(QString::fromLatin1(shown)))) << shown;
-    EXPECT_TRUE(test::showsText(shot, pad2.Label3()));
+    // The program's own site, its host without "www.", whole in the link's place.
+    EXPECT_TRUE(test::showsText(shot, pad2.Label3(), QStringLiteral("velmor.example")));
     EXPECT_TRUE(test::inkIn(shot, test::placeIn(pad2.Label3()), qRgb(0x7f, 0xb2, 0xff))) << "the link in blue";
     EXPECT_EQ(pad2.toolButton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
     EXPECT_FALSE(pad2.Label3()->text().isEmpty());
     EXPECT_FALSE(pad2.Label3()->isHidden());
+}
+
+// The rights of the agent as the action buttons read them: none of the optional ones.
+struct PlainRights final : cti::ButtonRights {
+    bool Flag_ProtocoleTexte() const override { return false; }
+    bool Flag_Enr() const override { return false; }
+    bool Flag_FctPark() const override { return false; }
+    bool Flag_Redirection() const override { return false; }
+    QString Poste_Secretaire() const override { return {}; }
+};
+
+// A held call with a colleague in communication: the customer-card button is offered. At the
+// first run's width it would overlap the lower right border and stays hidden; enlarged, the
+// window has room for it, inside the border.
+TEST_F(CallsScreen, TheCustomerCardButtonShowsOnlyInsideTheRightBorder)
+{
+    settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("2001"));
+    PlainRights rights;
+    cti::ActionButtons buttons{{communication.ListView1(), communication, calls, pabx, rights, settings, texts}};
+    calls::FormAppelSortantCsta card{{communication.ListView1(), labels, rows, frame, texts}, dispatcher, &buttons};
+    card.follow(communication);
+    communication.showTopmost();
+    const qint32 held = addListedCall(10, etat::kAttente, QStringLiteral(" 01 02 03 04 05 en attente"));
+    const qint32 colleague = addListedCall(11, etat::kCommunication, QStringLiteral(" 2002 en communication"));
+    calls[held].Numero = QStringLiteral("0102030405");
+    calls[colleague].Numero = QStringLiteral("2002");
+    communication.ListView1().select(1);
+    buttons.AffecterBoutonsCom();
+    QToolButton* transfer = card.tool(ToolKind::CardTransfer);
+    const auto insideTheBorder = [&] {
+        return transfer->geometry().right() < card.piece(calls::frame::RightDown)->geometry().left();
+    };
+    {
+        const QImage shot = test::takeScreenshot(&card, QStringLiteral("communication-card-hidden"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(buttons.cardTransferTag(), QString::number(colleague));
+        EXPECT_FALSE(insideTheBorder());
+        EXPECT_FALSE(transfer->isVisible()) << "drawn over the right border";
+    }
+    test::XPointer pointer;
+    ASSERT_TRUE(pointer.available());
+    pointer.click(card.BtnMax()->mapToGlobal(card.BtnMax()->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.width() == px(7000); })) << card.width();
+    buttons.AffecterBoutonsCom();
+    {
+        const QImage shot = test::takeScreenshot(&card, QStringLiteral("communication-card-shown"), {-1, 0});
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(transfer->isVisible());
+        EXPECT_TRUE(insideTheBorder()) << transfer->geometry().right();
+        EXPECT_TRUE(test::placedAt(transfer, QRect(408, card.tool(ToolKind::Copy)->y(), 24, 24)));
+        EXPECT_TRUE(test::showsText(shot, transfer));
+    }
 }
 
 TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)

@@ -50,10 +50,10 @@ protected:
 TEST_F(TrayCallIconScreen, AClickOnTheIconOfTheMinimisedWindowTakesTheIconAway)
 {
     const struct {
-        int button;
+        Qt::MouseButton button;
         bool windowLoaded;
         bool windowShown;
-    } cases[] = {{3, false, false}, {1, true, true}};
+    } cases[] = {{Qt::RightButton, false, false}, {Qt::LeftButton, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         calls::SystrayCallIcon icon(systray, clicks, texts);

@@ -266,7 +266,7 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
         EXPECT_EQ(shot.size(), QSize(px(5265), px(4395)));
         EXPECT_TRUE(laidOut(&w, {{"Label1", {120, 420, 975, 315}},
                                  {"IdPark", {1620, 390, 645, 255}},
-                                 {"Label2", {120, 870, 1400, 285}},
+                                 {"Label2", {120, 870, 1485, 285}},
                                  {"LabClient", {1605, 870, 3480, 315}},
                                  {"Label4", {150, 1260, 4935, 315}},
                                  {"CommentsfromVyl", {60, 1500, 5175, 1005}},
@@ -277,6 +277,7 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
                                  {"Cde_refuser", {4440, 4080, 795, 285}}}));
         EXPECT_TRUE(showsText(shot, named(w, "IdPark"), QStringLiteral("7")));
         EXPECT_TRUE(inkIn(shot, placeIn(named(w, "IdPark")), qRgb(0, 0, 255))) << "the park id in blue";
+        EXPECT_TRUE(showsText(shot, named(w, "Label2"), QStringLiteral("Correspondant :")));
         EXPECT_TRUE(showsText(shot, named(w, "LabClient"), QStringLiteral("01 02 03 04 05  - Société Alpha")));
         EXPECT_TRUE(showsText(shot, named(w, "Lab_reponse"), QStringLiteral("Votre réponse")));
         EXPECT_TRUE(inkIn(shot, placeIn(named(w, "CommentsfromVyl")), qRgb(0, 0, 0))) << "the colleague's comment";

@@ -119,7 +119,7 @@ TEST_F(ProgramNoTrayScreen, TheStatusBarsMenuOpensWhatTheCallIconWould)
         ASSERT_TRUE(p.waitFor([&] { return bar.isVisible() && features->isVisible(); }));
 
         const auto openMenu = [&] {
-            pointer.click(onScreen(p, bar.ImgEtat(0)), 3);
+            pointer.click(onScreen(p, bar.ImgEtat(0)), Qt::RightButton);
             return p.waitFor([&] { return menu->isVisible(); });
         };
         const auto openFeatures = [&] {

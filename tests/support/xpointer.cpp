@@ -1,35 +1,24 @@
-#include "xpointer.h"
+#include "tests/support/xpointer.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <sys/uio.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
+#include <xcb/xtest.h>
 
 namespace dalvora::test {
 
 namespace {
 
-xcb_extension_t xtest{"XTEST", 0};
-constexpr uint8_t kFakeInput = 2;
+constexpr int kGlideStep = 4; // pixels
 
-// The XTEST FakeInput request after its major opcode and length, which xcb fills in.
-struct FakeInput {
-    uint8_t majorOpcode;
-    uint8_t minorOpcode;
-    uint16_t length;
-    uint8_t type;
-    uint8_t detail;
-    uint8_t pad0[2];
-    uint32_t time;
-    uint32_t root;
-    uint8_t pad1[8];
-    int16_t rootX;
-    int16_t rootY;
-    uint8_t pad2[7];
-    uint8_t deviceId;
-};
-static_assert(sizeof(FakeInput) == 36);
+quint8 buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return 3;
+    case Qt::MiddleButton: return 2;
+    default: return 1;
+    }
+}
 
 } // namespace
 
@@ -40,8 +29,11 @@ XPointer::XPointer()
         xcb_disconnect(c);
         return;
     }
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xtest);
-    if (!ext || !ext->present) {
+    xcb_test_get_version_reply_t* version =
+        xcb_test_get_version_reply(c, xcb_test_get_version(c, 2, 2), nullptr);
+    const bool extension = version != nullptr;
+    std::free(version);
+    if (!extension) {
         xcb_disconnect(c);
         return;
     }
@@ -51,49 +43,61 @@ XPointer::XPointer()
 
 XPointer::~XPointer()
 {
+    for (const Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton})
+        if (m_pressed & b)
+            release(b);
     if (m_connection)
         xcb_disconnect(m_connection);
 }
 
-void XPointer::fake(int type, int detail, QPoint at)
+void XPointer::fake(quint8 type, quint8 detail, QPoint at)
 {
-    FakeInput request;
-    std::memset(&request, 0, sizeof request);
-    request.type = uint8_t(type);
-    request.detail = uint8_t(detail);
-    request.root = m_root;
-    request.rootX = int16_t(at.x());
-    request.rootY = int16_t(at.y());
-    static const xcb_protocol_request_t protocol{1, &xtest, kFakeInput, 1};
-    // xcb_send_request writes its own header into the two vectors before the request.
-    iovec parts[3];
-    parts[2].iov_base = &request;
-    parts[2].iov_len = sizeof request;
-    xcb_send_request(m_connection, 0, parts + 2, &protocol);
-}
-
-// A round trip: the server has handled every request sent before it.
-void XPointer::sync()
-{
+    if (!m_connection)
+        return;
+    xcb_test_fake_input(m_connection, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_NONE,
+                        qint16(at.x()), qint16(at.y()), 0);
+    // A round trip: the server has taken the input in when the call returns.
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
 
-void XPointer::moveTo(QPoint at)
+QPoint XPointer::position() const
 {
     if (!m_connection)
-        return;
-    fake(XCB_MOTION_NOTIFY, 0, at);
-    sync();
+        return {};
+    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+    const QPoint at = r ? QPoint(r->root_x, r->root_y) : QPoint();
+    std::free(r);
+    return at;
 }
 
-void XPointer::click(QPoint at, int button)
+void XPointer::moveTo(QPoint global) { fake(XCB_MOTION_NOTIFY, 0, global); }
+
+void XPointer::glideTo(QPoint global)
 {
-    if (!m_connection)
-        return;
-    moveTo(at);
-    fake(XCB_BUTTON_PRESS, button);
-    fake(XCB_BUTTON_RELEASE, button);
-    sync();
+    const QPoint from = position();
+    const QPoint travel = global - from;
+    const int steps = std::max(1, std::max(std::abs(travel.x()), std::abs(travel.y())) / kGlideStep);
+    for (int i = 1; i <= steps; ++i)
+        moveTo(from + travel * i / steps);
+}
+
+void XPointer::press(Qt::MouseButton button)
+{
+    fake(XCB_BUTTON_PRESS, buttonNumber(button));
+    m_pressed |= button;
+}
+
+void XPointer::release(Qt::MouseButton button)
+{
+    fake(XCB_BUTTON_RELEASE, buttonNumber(button));
+    m_pressed &= ~Qt::MouseButtons(button);
+}
+
+void XPointer::click(QPoint global, Qt::MouseButton button)
+{
+    moveTo(global);
+    press(button);
+    release(button);
 }
 
 } // namespace dalvora::test

@@ -1,9 +1,12 @@
 #pragma once
-// The pointer of the test's X server (Xvfb) moved and clicked through its XTEST extension, as
-// the user's mouse would: the server itself moves the pointer, sends the crossings and the
-// button events to the window under it, and honours the grabs of open menus.
+// The mouse as the X server moves it. Motion and buttons go in through the XTEST extension,
+// so they reach whichever window the server finds under the pointer, grabs and stacking
+// included, as the agent's own mouse does. Each call returns once the server has taken the
+// input in; what the program makes of it is for the test to wait on. The pointer has an X
+// connection of its own, so a script's thread uses it while the program keeps the main one.
 #include <QPoint>
 #include <QRect>
+#include <Qt>
 
 struct xcb_connection_t;
 
@@ -11,25 +14,33 @@ namespace dalvora::test {
 
 class XPointer {
 public:
-    // A connection of its own to $DISPLAY; unavailable without an X server or its XTEST.
+    // Connects to the X server of $DISPLAY.
     XPointer();
+    // Releases the buttons still pressed: a test that stopped midway leaves none down.
     ~XPointer();
     XPointer(const XPointer&) = delete;
     XPointer& operator=(const XPointer&) = delete;
+
+    // False when there is no X server or it lacks the XTEST extension.
     bool available() const { return m_connection != nullptr; }
 
-    // Screen coordinates; each call returns once the server has handled the events.
-    void moveTo(QPoint at);
-    // Moves there, then presses and releases the button (1 left, 2 middle, 3 right).
-    void click(QPoint at, int button = 1);
-    void click(const QRect& place, int button = 1) { click(place.center(), button); }
+    // The pointer jumps to that point of the screen.
+    void moveTo(QPoint global);
+    // From where the pointer stands to that point, a few pixels a step, as a hand drags.
+    void glideTo(QPoint global);
+    void press(Qt::MouseButton button = Qt::LeftButton);
+    void release(Qt::MouseButton button = Qt::LeftButton);
+    // Moves there, presses and releases.
+    void click(QPoint global, Qt::MouseButton button = Qt::LeftButton);
+    void click(const QRect& place, Qt::MouseButton button = Qt::LeftButton) { click(place.center(), button); }
 
 private:
-    void fake(int type, int detail, QPoint at = {});
-    void sync();
+    void fake(quint8 type, quint8 detail, QPoint at = {});
+    QPoint position() const;
 
     xcb_connection_t* m_connection = nullptr;
     quint32 m_root = 0;
+    Qt::MouseButtons m_pressed;
 };
 
 } // namespace dalvora::test

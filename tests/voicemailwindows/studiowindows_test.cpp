@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -353,6 +354,14 @@ TEST(VoiceMailScreen, TheStudioSettingsAndNoticeWindowsAreDrawnOnTheScreen)
     ASSERT_TRUE(photo(t.views.recording, "record"));
     EXPECT_TRUE(test::showsText(shot, test::named(t.views.recording, "Info"),
                                 texts.ReadString(1032) + QStringLiteral("\r\n") + texts.ReadString(1033)));
+    {
+        // The instruction's two lines, each whole on a line of its own: the ink spans two lines.
+        const QWidget* info = test::named(t.views.recording, "Info");
+        const int lineHeight = QFontMetrics(info->font()).lineSpacing();
+        const QRect ink = test::inkBounds(shot, test::placeIn(info), qRgb(0, 0, 0));
+        EXPECT_GT(ink.height(), lineHeight);
+        EXPECT_LE(ink.height(), 2 * lineHeight) << "the instruction takes more than its two lines";
+    }
     captions(t.views.recording, {{"CdeOk", 1030}, {"CdeAnnuler", 1029}});
     EXPECT_FALSE(test::named(t.views.recording, "CdeStop")->isVisible()) << "until the recording starts";
     t.dialogs.recordingStop();

@@ -10,6 +10,7 @@
 #include "app/wiring/stationwiring.h"
 #include "calls/callcommands.h"
 #include "calls/incomingcall.h"
+#include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
 #include "session/agentprofile.h"
 
@@ -34,7 +35,8 @@ CallFeatureSet::CallFeatureSet(const Needs& n)
                       .subscriberList = n.history.subscribers.forwardingSubscribers()},
                      {.popup = n.calls.popup,
                       .frmCall = n.callWindows.frmCall,
-                      .commands = n.callWindows.callCommands})
+                      .commands = n.callWindows.callCommands,
+                      .communication = n.callWindows.formAppelSortantCsta})
 {
 }
 
@@ -49,16 +51,19 @@ CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
                      &features::ForwardingWindows::open);
     QObject::connect(&m_commands, &features::CallMenuCommands::presetsRequested, &m_redirection,
                      &features::NumRediriger::openConfiguration);
-    calls::FrmCall& frmCall = buttons.frmCall;
+    // The deflection window opens against the window whose button asked for it.
+    const auto openAgainst = [this](const QWidget& opener) {
+        return [this, &opener](qint32 index) {
+            m_redirection.openForCall(index);
+            m_formNumRediriger.placeBelow(opener.frameGeometry());
+        };
+    };
     QObject::connect(&buttons.popup, &calls::IncomingCallPopup::redirectionRequested, &m_redirection,
-                     [this, &frmCall](qint32 index) {
-                         m_redirection.openForCall(index);
-                         m_formNumRediriger.placeBelow(frmCall.frameGeometry());
-                     });
+                     openAgainst(buttons.frmCall));
     QObject::connect(&buttons.popup, &calls::IncomingCallPopup::unloaded, &m_redirection,
                      &features::NumRediriger::hidePicker);
     QObject::connect(&buttons.commands, &calls::CallCommandDispatcher::redirectionRequested, &m_redirection,
-                     &features::NumRediriger::openForCall);
+                     openAgainst(buttons.communication));
 }
 
 } // namespace dalvora::app

@@ -28,6 +28,7 @@ class AgentStateOwner;
 } // namespace dalvora::session
 namespace dalvora::calls {
 class CallCommandDispatcher;
+class FormAppelSortantCsta;
 class FrmCall;
 class IncomingCallPopup;
 } // namespace dalvora::calls
@@ -67,11 +68,12 @@ struct CallFeatureServices {
     const features::ForwardingSubscriberList& subscriberList; // TabAbonnes of the voice mail
 };
 
-// What opens the deflection window.
+// What opens the deflection window, which opens against the window whose button opened it.
 struct RedirectButtons {
     calls::IncomingCallPopup& popup;
     calls::FrmCall& frmCall;
     calls::CallCommandDispatcher& commands;
+    calls::FormAppelSortantCsta& communication;
 };
 
 class CallFeatureSet {

@@ -69,7 +69,7 @@ QToolButton* titleButton(QWidget* parent, const char* name, const QString& glyph
 } // namespace
 
 FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher& dispatcher,
-                                           const cti::ActionButtons* buttons, QWidget* parent)
+                                           cti::ActionButtons* buttons, QWidget* parent)
     : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_list(models.list),
       m_labels(models.labels), m_rows(models.rows), m_frame(models.frame), m_texts(models.texts),
       m_dispatcher(dispatcher), m_buttons(buttons)
@@ -291,8 +291,15 @@ void FormAppelSortantCsta::resizeEvent(QResizeEvent* event)
 void FormAppelSortantCsta::layOut()
 {
     m_timeWidth = durationsWidth();
-    m_layout = layOutCommunication(size(), m_timeWidth,
-                                     m_frame.ruleSet(m_buttons && m_buttons->cardTransferVisible()));
+    // The fit rule applies to the customer-card button once its Tag names a call.
+    const bool cardTagged = m_buttons && platform::valInteger(m_buttons->cardTransferTag()) > 0;
+    m_layout = layOutCommunication(size(), m_timeWidth, m_frame.ruleSet(cardTagged));
+    // The buttons' logic shows the card button only where it clears the lower right border.
+    if (m_buttons) {
+        const QRect card = m_layout.tools[CardTransfer];
+        m_buttons->setTransferCardGeometry(twips(card.left()), twips(card.width()),
+                                           twips(m_layout.pieces[RightDown].left()));
+    }
     for (int i = 0; i < kPieceCount; ++i)
         m_pieces[std::size_t(i)]->setGeometry(m_layout.pieces[std::size_t(i)]);
     m_formLabel->raise();

@@ -44,9 +44,9 @@ public:
         const foundation::Texts& texts;
     };
 
-    // buttons: the action buttons of the selected call, drawn as they change; nullptr leaves
-    // them to setAction.
-    FormAppelSortantCsta(Models models, CallCommandDispatcher& dispatcher, const cti::ActionButtons* buttons = nullptr,
+    // buttons: the action buttons of the selected call, drawn as they change, and told where
+    // the layout puts the customer-card button; nullptr leaves them to setAction.
+    FormAppelSortantCsta(Models models, CallCommandDispatcher& dispatcher, cti::ActionButtons* buttons = nullptr,
                          QWidget* parent = nullptr);
 
     // What the buttons' logic gives for the selected call: button i shows code with its
@@ -121,7 +121,7 @@ private:
     CommunicationFrame& m_frame;
     const foundation::Texts& m_texts;
     CallCommandDispatcher& m_dispatcher;
-    const cti::ActionButtons* m_buttons;
+    cti::ActionButtons* m_buttons;
     QTreeWidget* m_view = nullptr;
     std::array<QLabel*, frame::kPieceCount> m_pieces{};
     QLabel* m_formLabel = nullptr;

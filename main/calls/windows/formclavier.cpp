@@ -141,10 +141,12 @@ void FormClavier::build()
         addEntry("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), {});
     m_features[std::size_t(Feature::Filtering)] =
         addEntry("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), {});
-    m_features[std::size_t(Feature::CancelForwarding)] =
-        addEntry("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
+    // While a forwarding is set both pictures show at one place: the cancel picture, made
+    // after, lies on top and takes the click.
     m_features[std::size_t(Feature::Forwarding)] =
         addEntry("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), {});
+    m_features[std::size_t(Feature::CancelForwarding)] =
+        addEntry("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
     m_features[std::size_t(Feature::DoNotDisturb)] =
         addEntry("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), {});
     m_features[std::size_t(Feature::Disturb)] =
@@ -153,10 +155,12 @@ void FormClavier::build()
         addEntry("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), {});
     m_features[std::size_t(Feature::Park)] =
         addEntry("Cde_Unpark", {4860, 1020, 480, 480}, QStringLiteral("P"), {});
-    m_imgDown = addEntry("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), {});
+    // The arrows at the bottom edge of their fold state end there: their pictures' 240 twips
+    // would pass the window's height, and the window cuts what passes it.
+    m_imgDown = addEntry("ImgDown", {2595, 1500, 750, DialPadPanel::kHeights[0] - 1500}, QStringLiteral("\u25BE"), {});
     m_imgUp = addEntry("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), {});
-    m_imgDown2 = addEntry("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), {});
-    m_imgUp2 = addEntry("ImgUp2", {2595, 5280, 765, 240}, QStringLiteral("\u25B4"), {});
+    m_imgDown2 = addEntry("ImgDown2", {2640, 3495, 750, DialPadPanel::kHeights[1] - 3495}, QStringLiteral("\u25BE"), {});
+    m_imgUp2 = addEntry("ImgUp2", {2595, 5280, 765, DialPadPanel::kHeights[2] - 5280}, QStringLiteral("\u25B4"), {});
 
     for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i) {
         const SpeedDialPlace at = speedDialPlace(i);
@@ -388,8 +392,12 @@ void FormClavier::showEvent(QShowEvent* event)
 {
     // The agent's settings are read at log-in, after the pad was made.
     const QUrl link = m_panel.webLink();
-    // The host alone fits the link's place; the tooltip gives the whole address.
-    m_label3->setText(m_label3->fontMetrics().elidedText(link.host(), Qt::ElideLeft, m_label3->width()));
+    // The host alone, without a leading "www.", fits the link's place; a longer one is
+    // shortened on its left. The tooltip gives the whole address.
+    QString host = link.host();
+    if (host.startsWith(QLatin1String("www.")))
+        host.remove(0, 4);
+    m_label3->setText(m_label3->fontMetrics().elidedText(host, Qt::ElideLeft, m_label3->width()));
     m_label3->setToolTip(link.toString());
     QWidget::showEvent(event);
 }

@@ -22,7 +22,8 @@ void FormInfopark::buildCard()
     m_idPark = label("IdPark", {1620, 390, 645, 255});
     m_idPark->setFont(QFont(QStringLiteral("Arial"), 10));
     m_idPark->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    label("Label2", {120, 870, 1400, 285}, QStringLiteral("Correspondant :"));
+    // Up to the caller line, where the label's text fits whole.
+    label("Label2", {120, 870, 1605 - 120, 285}, QStringLiteral("Correspondant :"));
     m_clientLabel = label("LabClient", {1605, 870, 3480, 315});
     label("Label4", {150, 1260, 4935, 315}, QStringLiteral("Commentaires de "));
     m_text = new QPlainTextEdit(this);

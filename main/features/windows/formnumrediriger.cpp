@@ -112,15 +112,15 @@ void FormNumRediriger::fillEntry()
         m_redirectionText->setText(m_logic.TxtRedirection());
 }
 
-void FormNumRediriger::placeBelow(const QRect& popup)
+void FormNumRediriger::placeBelow(const QRect& opener)
 {
-    const QScreen* screen = QApplication::screenAt(popup.center());
+    const QScreen* screen = QApplication::screenAt(opener.center());
     const QRect screenSize = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     const QSize boxSize = frameGeometry().size();
-    int top = popup.bottom() + 1;
+    int top = opener.bottom() + 1;
     if (top + boxSize.height() > screenSize.bottom() + 1)
-        top = popup.top() - boxSize.height();
-    move(popup.left(), top);
+        top = opener.top() - boxSize.height();
+    move(opener.left(), top);
 }
 
 bool FormNumRediriger::eventFilter(QObject* watched, QEvent* event)

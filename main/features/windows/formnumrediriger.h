@@ -26,9 +26,9 @@ class FormNumRediriger : public foundation::BuiltWhenShown<> {
 public:
     FormNumRediriger(NumRediriger& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    // Shows the window at the pop-up's left edge, just below it, or just above it when it
-    // would leave the screen.
-    void placeBelow(const QRect& popup);
+    // Places the window at the left edge of the window that opened it, just below it, or just
+    // above it when it would leave the screen.
+    void placeBelow(const QRect& opener);
 
     QLineEdit* TxtRedirection() const { return (ensureBuilt(), m_redirectionText); }
     QListWidget* ListeBv() const { return (ensureBuilt(), m_list); }

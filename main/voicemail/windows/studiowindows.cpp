@@ -4,11 +4,13 @@
 #include "voicemail/studio.h"
 #include "foundation/texts.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace dalvora::voicemail {
 
@@ -26,6 +28,9 @@ QPixmap bulletPixmap()
     g.drawEllipse(QRectF(2, 2, 16, 16));
     return p;
 }
+
+constexpr int kInfoWidth = 260;    // pixels: the box's text at its narrowest
+constexpr int kInfoMaxWidth = 560; // and at its widest, where a long line wraps
 
 void showWindow(QWidget& w, bool isLoaded)
 {
@@ -54,7 +59,7 @@ void StudioBox::build()
     m_info->setObjectName(QStringLiteral("Info"));
     m_info->setTextFormat(Qt::PlainText);
     m_info->setWordWrap(true);
-    m_info->setMinimumWidth(260);
+    m_info->setMinimumWidth(kInfoWidth);
     auto* bullet = new QLabel(this);
     bullet->setPixmap(bulletPixmap());
     bullet->setAlignment(Qt::AlignTop);
@@ -70,6 +75,17 @@ void StudioBox::build()
     l->addWidget(m_buttons);
     buildControls();
     refresh();
+}
+
+void StudioBox::showInfo(const QString& text)
+{
+    m_info->setText(text);
+    const QFontMetrics metrics(m_info->font());
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(u'\r')));
+    // A pixel or two more than the measure: the label wraps a line that only just fits.
+    m_info->setMinimumWidth(std::clamp(widest + 4, kInfoWidth, kInfoMaxWidth));
 }
 
 void StudioBox::follow(bool isLoaded)
@@ -114,7 +130,7 @@ void AppelPosteDialog::closing() { m_studio.CdeAnnuler(); }
 
 void AppelPosteDialog::refresh()
 {
-    Info()->setText(m_studio.Info());
+    showInfo(m_studio.Info());
     m_ok->setVisible(m_studio.CdeOkVisible());
     m_cancel->setVisible(m_studio.CdeAnnulerVisible());
     adjustSize();
@@ -144,7 +160,7 @@ void PlaybackDialog::closing() { m_d.playbackStop(); }
 
 void PlaybackDialog::refresh()
 {
-    Info()->setText(m_d.playback().Labecoute);
+    showInfo(m_d.playback().Labecoute);
     m_comments->setText(m_d.playback().Comments);
     adjustSize();
 }
@@ -200,7 +216,7 @@ void RecordingDialog::closing()
 void RecordingDialog::refresh()
 {
     const StudioDialogs::Buttons& e = m_steps.etat();
-    Info()->setText(e.Info);
+    showInfo(e.Info);
     m_ok->setVisible(e.CdeOk);
     m_stop->setVisible(e.CdeStop);
     m_cancel->setVisible(e.CdeAnnuler);
@@ -223,7 +239,7 @@ void SendDialog::buildControls()
     m_rerecord = toolButton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain));
     m_send = toolButton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend));
     m_abandon = toolButton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard));
-    Info()->setText(texts.ReadString(textids::kSendMessage));
+    showInfo(texts.ReadString(textids::kSendMessage));
     m_replay->setToolTip(texts.ReadString(textids::kPlayAgain));
     m_rerecord->setToolTip(texts.ReadString(textids::kRecordAgain));
     connect(m_replay, &QPushButton::clicked, &m_d, &StudioDialogs::sendReplay);

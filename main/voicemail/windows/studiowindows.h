@@ -35,6 +35,9 @@ protected:
     // After a change of the logic: refreshed and shown or hidden as it is loaded or not.
     void follow(bool isLoaded);
     QPushButton* toolButton(const QString& nameText, const QString& textProtocol);
+    // The box's text: its label is as wide as the text's longest line (within a bound), so the
+    // text breaks where its own line breaks are.
+    void showInfo(const QString& text);
     // The window's own close box does what its cancel button does.
     void reject() override;
     virtual void closing() = 0;
