@@ -11,7 +11,7 @@ packages=(
   dbus libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth qt6-qpa-plugins fonts-dejavu-core
   clang libclang-rt-14-dev llvm
-  baresip-core
+  baresip-core netcat-openbsd libxcb1-dev libxcb-xtest0-dev
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTcpSocket>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,43 @@ TEST(ProgramSoftphone, TheReadmesBaresipConfigurationCarriesTheCalls)
     ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
     // PortZoiper left at its default, the README's port.
     callAColleagueOnRealBaresip(agent, "Zoiper=Oui\r\n");
+}
+
+// baresip set up exactly as the README says: a second party on the desk calls the README's
+// account at the address the README gives, and the call rings on the agent's softphone line.
+TEST(ProgramSoftphone, TheReadmesBaresipConfigurationTakesACallFromASecondParty)
+{
+    if (test::BaresipProcess::program().isEmpty())
+        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
+    const QStringList blocks = readmeBaresipBlocks();
+    ASSERT_EQ(blocks.size(), 2) << qPrintable(blocks.join(u'\n'));
+    ASSERT_TRUE(blocks[0].contains(QStringLiteral("sip_listen      127.0.0.1:5060\n"))) << qPrintable(blocks[0]);
+    test::BaresipProcess agent(QStringLiteral("201"));
+    ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
+    test::BaresipProcess colleague(QStringLiteral("colleague"));
+    ASSERT_TRUE(colleague.start()) << colleague.output().constData();
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "Zoiper=Oui\r\n");
+        ASSERT_TRUE(s.textLogIn());
+        s.server.sendFrame(0, "cnx_ok|");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
+                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
+                                        + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
+                                    10000))
+            << qPrintable(s.server.lastError()) << agent.output().constData();
+        // The second party dials the README's address through its own control port.
+        std::unique_ptr<QTcpSocket> control = colleague.control();
+        ASSERT_NE(control, nullptr);
+        const QByteArray dial = R"({"command":"dial","params":"sip:201@127.0.0.1","token":"1"})";
+        control->write(QByteArray::number(dial.size()) + ':' + dial + ',');
+        ASSERT_TRUE(control->waitForBytesWritten(5000));
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String("2"); },
+                              10000))
+            << agent.output().constData() << colleague.output().constData();
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().softphone.TabLigneZoiper()[0].Numero; }),
+                  QStringLiteral("colleague"));
+    });
 }
 
 // The README's configuration without menu.so: baresip answers, but every command is "not
