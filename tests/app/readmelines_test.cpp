@@ -68,6 +68,7 @@ TEST(DalvoraReadme, TheGatewaysStopEndsTheProgramWithoutAnswer)
         << received.constData();
     received.clear();
     link->write("\x02" "C00398|\r\n");
+    ASSERT_TRUE(link->waitForBytesWritten(5000));
     ASSERT_TRUE(s.program.waitForEnd(15000)) << s.program.output().constData();
     EXPECT_FALSE(s.program.crashed());
     test::runEventsUntil([&] {

@@ -33,6 +33,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace dalvora;
 using namespace dalvora::appinterface::kitstate;
 namespace etat = dalvora::cti::etat;
@@ -375,19 +377,27 @@ void clickOnScreen(test::DemoProgram& d, const test::XPointer& pointer, const ch
     ASSERT_TRUE(pointer.click(at)) << name;
 }
 
-// On a real X server: the kit first stands at the screen's top right; the trace button, clicked
-// as a user does, widens it with its lists, all of it still on the screen.
-TEST(ProgramKitScreen, TheTracesButtonKeepsTheWidenedKitOnTheScreen)
+// The demonstration started on the X server, with the server's pointer for real clicks.
+void withTheKitOnTheScreen(const std::function<void(test::DemoProgram&, QWidget*, const test::XPointer&)>& script)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     test::XPointer pointer;
     ASSERT_TRUE(pointer.available());
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::DemoProgram d(harness, p);
         ASSERT_TRUE(d.start());
-        QWidget* kit = p.read<QWidget*>([&] { return p.windows().kit.window(); });
+        script(d, p.read<QWidget*>([&] { return p.windows().kit.window(); }), pointer);
+    });
+}
+
+// On a real X server: the kit first stands at the screen's top right; the trace button, clicked
+// as a user does, widens it with its lists, all of it still on the screen.
+TEST(ProgramKitScreen, TheTracesButtonKeepsTheWidenedKitOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    withTheKitOnTheScreen([](test::DemoProgram& d, QWidget* kit, const test::XPointer& pointer) {
+        test::ProgramScript& p = d.script;
         p.gui([kit] { kit->raise(); });
         ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
         const QRect area = p.read<QRect>([kit] { return kit->screen()->availableGeometry(); });
@@ -423,13 +433,8 @@ TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    test::XPointer pointer;
-    ASSERT_TRUE(pointer.available());
-    test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::DemoProgram d(harness, p);
-        ASSERT_TRUE(d.start());
-        QWidget* kit = p.read<QWidget*>([&] { return p.windows().kit.window(); });
+    withTheKitOnTheScreen([](test::DemoProgram& d, QWidget* kit, const test::XPointer& pointer) {
+        test::ProgramScript& p = d.script;
         p.gui([kit] {
             kit->move(kKitPlace);
             kit->raise();
