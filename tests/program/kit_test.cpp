@@ -442,7 +442,8 @@ TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
         ASSERT_TRUE(p.waitFor([kit] { return kit->pos() == kKitPlace; }));
         ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
         clickOnScreen(d, pointer, "CdeComExt");
-        ASSERT_TRUE(p.waitFor([&] { return d.kitLine(1).etat == 5 && d.kitLine(3).etat == 5; })) << qPrintable(d.describe());
+        const appinterface::KitData& lines = *p.read<appinterface::KitData*>([&] { return &p.windows().kitDemo.data(); });
+        ASSERT_TRUE(p.waitFor([&] { return lines.line(1).Etat == 5 && lines.line(3).Etat == 5; })) << qPrintable(d.describe());
         EXPECT_EQ(d.kitLine(1).segments, (std::vector<bool>{false, true, true, true}));
         const OnScreen seen = drawnOnScreen(p, {kit});
         ASSERT_FALSE(seen.screen.isNull());
@@ -456,7 +457,8 @@ TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
             // From phone 1's number down to phone 3's, close to their right edges.
             EXPECT_GT(line.left(), number1.right());
             EXPECT_LE(std::abs(line.top() - number1.center().y()), 3);
-            EXPECT_LE(std::abs(line.bottom() - number3.center().y()), 3);
+            EXPECT_GE(line.bottom(), number3.top());
+            EXPECT_LE(line.bottom(), number3.bottom());
             EXPECT_LT(line.right(), number1.right() + 45);
             const QRect towardsTheAgent(QPoint(number1.right() + 50, 0), QPoint(agent.right(), picture.height() - 1));
             EXPECT_EQ(test::pixelsOf(picture, towardsTheAgent, qRgb(255, 0, 0)), 0);

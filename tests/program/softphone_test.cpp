@@ -206,30 +206,10 @@ QStringList readmeBaresipBlocks()
     return blocks;
 }
 
-// baresip set up exactly as the README says, with the README's account.
-TEST(ProgramSoftphone, TheReadmesBaresipConfigurationCarriesTheCalls)
+// A second party on the desk calls the README's account at the address the README gives:
+// the call rings on the agent's softphone line.
+void takeACallFromASecondParty(test::BaresipProcess& agent)
 {
-    if (test::BaresipProcess::program().isEmpty())
-        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
-    const QStringList blocks = readmeBaresipBlocks();
-    ASSERT_EQ(blocks.size(), 2) << qPrintable(blocks.join(u'\n'));
-    test::BaresipProcess agent(QStringLiteral("201"));
-    ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
-    // PortZoiper left at its default, the README's port.
-    callAColleagueOnRealBaresip(agent, "Zoiper=Oui\r\n");
-}
-
-// baresip set up exactly as the README says: a second party on the desk calls the README's
-// account at the address the README gives, and the call rings on the agent's softphone line.
-TEST(ProgramSoftphone, TheReadmesBaresipConfigurationTakesACallFromASecondParty)
-{
-    if (test::BaresipProcess::program().isEmpty())
-        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
-    const QStringList blocks = readmeBaresipBlocks();
-    ASSERT_EQ(blocks.size(), 2) << qPrintable(blocks.join(u'\n'));
-    ASSERT_TRUE(blocks[0].contains(QStringLiteral("sip_listen      127.0.0.1:5060\n"))) << qPrintable(blocks[0]);
-    test::BaresipProcess agent(QStringLiteral("201"));
-    ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
     test::BaresipProcess colleague(QStringLiteral("colleague"));
     ASSERT_TRUE(colleague.start()) << colleague.output().constData();
     test::ProgramHarness harness;
@@ -250,6 +230,22 @@ TEST(ProgramSoftphone, TheReadmesBaresipConfigurationTakesACallFromASecondParty)
     });
 }
 
+// baresip set up exactly as the README says, with the README's account: the server's call to a
+// colleague goes out on it, and a second party's call comes in.
+TEST(ProgramSoftphone, TheReadmesBaresipConfigurationCarriesTheCalls)
+{
+    if (test::BaresipProcess::program().isEmpty())
+        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
+    const QStringList blocks = readmeBaresipBlocks();
+    ASSERT_EQ(blocks.size(), 2) << qPrintable(blocks.join(u'\n'));
+    ASSERT_TRUE(blocks[0].contains(QStringLiteral("sip_listen      127.0.0.1:5060\n"))) << qPrintable(blocks[0]);
+    test::BaresipProcess agent(QStringLiteral("201"));
+    ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
+    // PortZoiper left at its default, the README's port.
+    callAColleagueOnRealBaresip(agent, "Zoiper=Oui\r\n");
+    takeACallFromASecondParty(agent);
+}
+
 // The README's configuration without menu.so: baresip answers, but every command is "not
 // found". The agent keeps the desk phone, and an application's call goes to the server.
 TEST(ProgramSoftphone, ABaresipThatRefusesTheCommandsLeavesTheDeskPhoneInUse)
@@ -262,8 +258,8 @@ TEST(ProgramSoftphone, ABaresipThatRefusesTheCommandsLeavesTheDeskPhoneInUse)
     // Ports of its own, beside the test above.
     QString config = blocks[0];
     config.remove(QStringLiteral("module_app      menu.so\n"))
-        .replace(QStringLiteral("127.0.0.1:4444"), QStringLiteral("127.0.0.1:%1").arg(agent.controlPort));
-    config += QStringLiteral("sip_listen 127.0.0.1:%1\n").arg(agent.sipPort);
+        .replace(QStringLiteral("127.0.0.1:4444"), QStringLiteral("127.0.0.1:%1").arg(agent.controlPort))
+        .replace(QStringLiteral("127.0.0.1:5060"), QStringLiteral("127.0.0.1:%1").arg(agent.sipPort));
     ASSERT_FALSE(config.contains(QStringLiteral("menu.so")));
     ASSERT_TRUE(agent.start(config, blocks[1])) << agent.output().constData();
     test::ProgramHarness harness;
