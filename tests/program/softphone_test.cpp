@@ -34,7 +34,7 @@ QByteArray softphoneSettings(const test::ScriptedSoftphone& phone)
 
 // The text log-in accepted with "cnx_ok": the server's usual requests, then the softphone's
 // announcement.
-bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phone)
+bool acceptAnnounced(test::LoggedInProgram& s, int timeoutMs)
 {
     if (!s.textLogIn())
         return false;
@@ -42,8 +42,15 @@ bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phon
     const bool announced = s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
                                                + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                                + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
-                                           5000);
+                                           timeoutMs);
     EXPECT_TRUE(announced) << qPrintable(s.server.lastError());
+    return announced;
+}
+
+// The same with the scripted softphone, which is asked for its registration.
+bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phone)
+{
+    const bool announced = acceptAnnounced(s, 5000);
     EXPECT_TRUE(phone.expectCommands({"reginfo", "reginfo"})) << qPrintable(phone.commands().join(u','));
     return announced;
 }
@@ -137,20 +144,6 @@ TEST(ProgramSoftphone, TheSoftphoneClosingItsControlLogsTheAgentOffAndTheLinkClo
 // The program logged in with agentSettings and the running baresip agent as its softphone,
 // announced to the server: the server's call to a colleague, a second baresip that answers by
 // itself, is placed on the softphone's line 1 and cleared there once the server redirected it.
-// The text log-in accepted with "cnx_ok", the real baresip announced to the server.
-bool acceptWithRealBaresip(test::LoggedInProgram& s, test::BaresipProcess& agent)
-{
-    if (!s.textLogIn())
-        return false;
-    s.server.sendFrame(0, "cnx_ok|");
-    const bool announced = s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
-                                               + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
-                                               + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
-                                           10000);
-    EXPECT_TRUE(announced) << qPrintable(s.server.lastError()) << agent.output().constData();
-    return announced;
-}
-
 void callAColleagueOnRealBaresip(test::BaresipProcess& agent, const QByteArray& agentSettings)
 {
     test::BaresipProcess colleague(QStringLiteral("colleague"), QStringLiteral(";answermode=auto"));
@@ -158,7 +151,7 @@ void callAColleagueOnRealBaresip(test::BaresipProcess& agent, const QByteArray& 
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, agentSettings);
-        ASSERT_TRUE(acceptWithRealBaresip(s, agent));
+        ASSERT_TRUE(acceptAnnounced(s, 10000)) << agent.output().constData();
         const auto line1 = [&](const char* state) {
             return p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String(state); },
                              10000);
@@ -215,7 +208,7 @@ void takeACallFromASecondParty(test::BaresipProcess& agent)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "Zoiper=Oui\r\n");
-        ASSERT_TRUE(acceptWithRealBaresip(s, agent));
+        ASSERT_TRUE(acceptAnnounced(s, 10000)) << agent.output().constData();
         // The second party dials the README's address through its own control port.
         std::unique_ptr<QTcpSocket> control = colleague.control();
         ASSERT_NE(control, nullptr);
