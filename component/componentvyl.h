@@ -3,7 +3,8 @@
 // program over the session bus, in Qt Core and D-Bus only. A host uses VYLInterface or the
 // control of control/ (both a ComponentVYL), the ModuleVYL its objects share, an
 // ApiVYLFactory (ApiVYLBusFactory reaches the program), the DISPID tables of vylbuild.h and
-// the field numbers of fieldnumbers.h; each deliverable library exports creerObjetVYL.
+// the field numbers of fieldnumbers.h; each deliverable library exports C entry points
+// (control/deliverable.cpp).
 // Decoding and the bus calls stay inside.
 //
 // ComponentVYL registers with the running program, keeps the link, turns each method into one

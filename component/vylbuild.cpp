@@ -82,8 +82,8 @@ constexpr EventRow kEvents[] = {
     {Event::CstaHoldOther, "CstaHoldOther", 24, 24},
     {Event::CstaTransferred, "CstaTransferred", 25, 25},
     {Event::TransferedData, "TransferedData", 26, 26},
-    {Event::EvtAgentACD, "EvtAgentACD", 27, 27},
-    {Event::AutomateAppel, "AutomateAppel", 28, 28},
+    {Event::AutomateAppel, "AutomateAppel", 27, 27},
+    {Event::EvtAgentACD, "EvtAgentACD", 28, 28},
     {Event::ViewDataCTI, "ViewDataCTI", 29, 29},
     {Event::EvtSupervisionAgent, "EvtSupervisionAgent", 30, 30},
     {Event::EvtDataFromAutomateCrm, "EvtDataFromAutomateCrm", 31, 31},
@@ -135,6 +135,15 @@ QString nameOf(const Row<T> (&table)[N], T id)
     return QString();
 }
 
+template <typename T, std::size_t N>
+std::optional<T> named(const Row<T> (&table)[N], const QString& name)
+{
+    for (const Row<T>& l : table)
+        if (name == QLatin1String(l.name))
+            return l.id;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<qint32> memberDispid(Member m, Host h)
@@ -150,10 +159,14 @@ std::optional<Member> memberFromDispid(qint32 dispid, Host h)
 
 QString memberName(Member m) { return nameOf(kMembers, m); }
 
+std::optional<Member> memberNamed(const QString& name) { return named(kMembers, name); }
+
 std::optional<qint32> eventDispid(Event e, Host h) { return numberOf(kEvents, e, h); }
 
 std::optional<Event> eventFromDispid(qint32 dispid, Host h) { return fromNumber(kEvents, dispid, h); }
 
 QString eventName(Event e) { return nameOf(kEvents, e); }
+
+std::optional<Event> eventNamed(const QString& name) { return named(kEvents, name); }
 
 } // namespace dalvora::component

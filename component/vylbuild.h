@@ -106,8 +106,8 @@ enum class Event {
     CstaHoldOther,
     CstaTransferred,
     TransferedData,
-    EvtAgentACD,
     AutomateAppel,
+    EvtAgentACD,
     ViewDataCTI,
     EvtSupervisionAgent,
     EvtDataFromAutomateCrm,
@@ -132,9 +132,12 @@ inline constexpr qint32 kMemberDispidBase = 0x60030000;
 std::optional<qint32> memberDispid(Member m, Host h);
 std::optional<Member> memberFromDispid(qint32 dispid, Host h);
 QString memberName(Member m);
+// By the name the interface gives it, as a late-bound host looks a member up.
+std::optional<Member> memberNamed(const QString& name);
 
 std::optional<qint32> eventDispid(Event e, Host h);
 std::optional<Event> eventFromDispid(qint32 dispid, Host h);
 QString eventName(Event e);
+std::optional<Event> eventNamed(const QString& name);
 
 } // namespace dalvora::component

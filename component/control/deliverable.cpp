@@ -1,9 +1,56 @@
 // One deliverable of the component, chosen at build time: the class or the control, with or
-// without the scripting-safety interface. A host loads the library and creates its object.
+// without the scripting-safety interface. A host loads the library and reaches its objects
+// through these C functions alone: the library brings the Qt application when the host has
+// none, the state its objects share and their link to the program on the session bus.
+#include "component/apivylbus.h"
 #include "component/control/controlvyl.h"
+#include "component/control/hostedvyl.h"
 #include "component/vylinterface.h"
 
+#include <QApplication>
+
 namespace vyl = dalvora::component;
+
+struct VylObject : vyl::HostedVYL {
+    using HostedVYL::HostedVYL;
+};
+
+namespace {
+
+constexpr vyl::Host kHost = VYL_CONTROL ? vyl::Host::Control : vyl::Host::Dll;
+
+// What the objects of this library share in the host process; it lives as long as the
+// process, past the host's own statics.
+struct Shared {
+    vyl::ModuleVYL module;
+    vyl::ApiVYLBusFactory factory{QDBusConnection::sessionBus()};
+};
+
+// The host's application, or one of the library's own; none when a control would need
+// widgets in a host without them.
+bool applicationReady()
+{
+    static int argc = 1;
+    static char name[] = "vyl";
+    static char* argv[] = {name, nullptr};
+#if VYL_CONTROL
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+#else
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    return true;
+#endif
+}
+
+Shared& shared()
+{
+    static Shared* s = new Shared;
+    return *s;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -11,17 +58,49 @@ Q_DECL_EXPORT const char* progIdVYL() { return VYL_PROGID; }
 // The fixed class identifier of this deliverable.
 Q_DECL_EXPORT const char* clsidVYL() { return VYL_CLSID; }
 
-// The control is placed on parent; the class ignores it.
-Q_DECL_EXPORT QObject* creerObjetVYL(vyl::ModuleVYL* module, vyl::ApiVYLFactory* factory, QWidget* parent)
+// parent: the QWidget a Qt host places the control on, or null; the class ignores it.
+Q_DECL_EXPORT VylObject* vylCreateObject(void* parent, VylEventHandler handler, void* context)
 {
-    if (!module || !factory)
+    if (!applicationReady())
         return nullptr;
+    Shared& s = shared();
 #if VYL_CONTROL
-    return new vyl::ControlVYL(VYL_SAFE, *module, *factory, {}, parent);
+    auto control = std::make_unique<vyl::ControlVYL>(VYL_SAFE, s.module, s.factory, vyl::DurationsVYL{},
+                                                     static_cast<QWidget*>(parent));
+    vyl::ComponentVYL& component = control->component();
+    return new VylObject(std::move(control), component, handler, context);
 #else
     Q_UNUSED(parent);
-    return new vyl::VYLInterface(VYL_SAFE, *module, *factory);
+    auto object = std::make_unique<vyl::VYLInterface>(VYL_SAFE, s.module, s.factory);
+    vyl::ComponentVYL& component = *object;
+    return new VylObject(std::move(object), component, handler, context);
 #endif
 }
+
+Q_DECL_EXPORT void vylDestroyObject(VylObject* object) { delete object; }
+
+// The DISPID of a member of this build by its name; 0 when the build has none.
+Q_DECL_EXPORT int vylMemberDispid(const char* name)
+{
+    const std::optional<vyl::Member> m = name ? vyl::memberNamed(QString::fromLatin1(name)) : std::nullopt;
+    return m ? vyl::memberDispid(*m, kHost).value_or(0) : 0;
+}
+
+// 1 when the member ran, 0 when the build has no member of that DISPID.
+Q_DECL_EXPORT int vylInvoke(VylObject* object, int dispid, int count, const char* const* arguments, int* result)
+{
+    if (!object)
+        return 0;
+    QByteArrayList args;
+    for (int i = 0; i < count; ++i)
+        args << QByteArray(arguments[i] ? arguments[i] : "");
+    int value = 0;
+    const bool ran = object->invoke(dispid, args, value);
+    if (result)
+        *result = ran ? value : 0;
+    return ran ? 1 : 0;
+}
+
+Q_DECL_EXPORT int vylWaitForEvents(int milliseconds) { return vyl::HostedVYL::waitForEvents(milliseconds); }
 
 } // extern "C"

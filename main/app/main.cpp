@@ -1,4 +1,5 @@
 // Dalvora: the application object and its event loop around the program.
+#include "app/display.h"
 #include "app/program.h"
 #include "app/wiring/terminationsignal.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
 
 using namespace dalvora;
@@ -50,6 +52,11 @@ int main(int argc, char** argv)
     if (!setupOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!setupOnly && !app::displayAvailable()) {
+        std::fputs(app::noDisplayMessage(), stderr);
+        std::fputc('\n', stderr);
+        return 1;
+    }
     // Before any thread starts, so that every thread leaves them to the event loop.
     const bool terminationBlocked = app::TerminationSignal::blockTermination();
     // "setup;" loads no window: it needs no display.

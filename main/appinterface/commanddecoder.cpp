@@ -477,6 +477,7 @@ bool ApplicationCommandDecoder::initialised(QString& m)
 bool ApplicationCommandDecoder::stop()
 {
     m_s.logs.TraceInfo(QStringLiteral(" ******** Stop Exit  VYL V ") + version());
+    m_stopping = true;
     m_g.commands.MnuQuitter_Click();
     m_g.commands.endProgram();
     return true;

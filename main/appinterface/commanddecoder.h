@@ -122,6 +122,9 @@ public:
     // asterisk per character.
     static QString maskCode(const QString& commandText);
 
+    // A stop command has run: the program is ending, and no result goes back to its caller.
+    bool stopping() const { return m_stopping; }
+
 private:
     bool registration(QString& m, qint32 source);   // 0
     bool identification(QString& m);                  // 2
@@ -151,6 +154,7 @@ private:
     Services m_s;
     Calls m_a;
     Agent m_g;
+    bool m_stopping = false;
 };
 
 } // namespace dalvora::appinterface

@@ -14,17 +14,12 @@
 #include "kitsimulatedserver.h"
 #include "kittraces.h"
 #include "kitview.h"
-#include "logtail.h"
-
-namespace dalvora::foundation { class Logs; }
 
 namespace dalvora::appinterface {
 
 struct KitDemoServices {
     const foundation::Settings& settings;
     const foundation::Texts& texts;
-    const foundation::Logs& logs;
-    const foundation::Durations& durations;
     const cti::TabCom& callTable;
     cti::Pabx& pabx;
     session::AgentProfile* profile = nullptr;        // the link's profile, once the link exists
@@ -45,8 +40,6 @@ public:
     KitForm& form() { return m_form; }
     KitParties& parties() { return m_parties; }
     KitTraces& traces() { return m_traces; }
-    // The follower of the trace log that feeds the lists; started with the window.
-    LogTail& followTraces() { return m_followed; }
 
 private:
     KitData m_data;
@@ -58,8 +51,6 @@ private:
     KitSimulatedServer m_server;
     KitParties m_parties;
     KitTraces m_traces;
-    KitTraceFeed m_feed;
-    LogTail m_followed;
 };
 
 } // namespace dalvora::appinterface

@@ -23,34 +23,4 @@ void KitTraces::empty(List list)
     Q_EMIT cleared(list);
 }
 
-KitTraceFeed::KitTraceFeed(KitTraces& traces, QObject* parent) : QObject(parent), m_traces(traces) {}
-
-bool KitTraceFeed::isOutput(const QString& line)
-{
-    // "dd/mm/yyyy  hh:mm:ss  " starts every log line.
-    static constexpr qsizetype kBuffer = 22;
-    // The events sent to the applications, and the link's message trace (TraceMsgOPWS and
-    // its lost, long and partial frames).
-    static const QString kStarts[] = {
-        QStringLiteral(" Evenement application "),
-        QStringLiteral("Send =====> : "),
-        QStringLiteral("Receive <===== : "),
-        QStringLiteral("---------- Message ---------------- "),
-        QStringLiteral(" ---------- Message ---------------- "),
-        QStringLiteral("Non connecté - perdu =====> : "),
-        QStringLiteral(" début trame : "),
-    };
-    const QStringView text = QStringView(line).mid(qMin(kBuffer, line.size()));
-    for (const QString& beginning : kStarts)
-        if (text.startsWith(beginning))
-            return true;
-    return false;
-}
-
-void KitTraceFeed::addLines(const QStringList& lines)
-{
-    for (const QString& line : lines)
-        m_traces.add(isOutput(line) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, line);
-}
-
 } // namespace dalvora::appinterface

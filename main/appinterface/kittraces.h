@@ -31,22 +31,4 @@ private:
     QStringList m_bottom;
 };
 
-// What the program traces today, spread over the two lists: the events it sends to the
-// business applications and the CTI link's message trace in the lower list, the other lines
-// of the trace log (TraceInfo) in the upper one.
-class KitTraceFeed : public QObject {
-    Q_OBJECT
-public:
-    KitTraceFeed(KitTraces& traces, QObject* parent = nullptr);
-
-    // Slot for LogTail::linesAdded of the trace log.
-    void addLines(const QStringList& lines);
-    // A line of the lower list: its text after the stamp starts as the event trace or the
-    // message trace writes them.
-    static bool isOutput(const QString& line);
-
-private:
-    KitTraces& m_traces;
-};
-
 } // namespace dalvora::appinterface

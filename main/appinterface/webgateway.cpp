@@ -153,7 +153,10 @@ void WebGateway::parse(const QString& line)
         return;
     }
     QString commandText = payload;
-    if (m_s.decoder.DecoderCdeAppli(commandText, source::kAutomation)) {
+    const bool accepted = m_s.decoder.DecoderCdeAppli(commandText, source::kAutomation);
+    if (m_s.decoder.stopping())
+        return;
+    if (accepted) {
         AckWebService("2001T");
         m_s.trace.TraceSocketSortie(QStringLiteral("Ack WebServices: 2001T"));
     } else {

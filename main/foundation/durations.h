@@ -21,7 +21,6 @@ struct Durations {
     int quitPause = 2000;           // plain wait at the program's close, after the link is closed
     int redirectionSecond = 1000;   // one second of a filtering rule's delay (Tempo)
     int agentDbBusyWait = 1000;     // longest wait for a lock on the agent database
-    int kitTracePoll = 500;         // the kit window's trace lists look for new log lines
     int statusBarSecond = 1000;     // one second of the status bar's counters and wrap-up countdown
     int statusBarBlink = 500;       // half-period of a requested pause's blinking border
     int timeConfigDelay = 100;      // the configuration window opens after the tray popup closed

@@ -1,11 +1,9 @@
 // The classes API and DIAL on a private bus, driven by business applications that run as
 // processes of their own.
-#include "appinterface/busapplications.h"
-#include "tests/appinterface/appfixture.h"
+#include "tests/appinterface/applicationprocess.h"
+#include "tests/appinterface/busfixture.h"
 #include "tests/support/eventwait.h"
-#include "tests/support/privatebus.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,95 +11,10 @@
 namespace dalvora::test {
 namespace {
 
-// One application process and the lines it wrote.
-class Application {
+// A business application of the bus tests.
+class Application : public ApplicationProcess {
 public:
-    explicit Application(const QString& busAddress)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(VYLCLIENT_PATH), {busAddress});
-    }
-    ~Application()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
-
-    void send(const QString& line) { m_process.write((line + u'\n').toUtf8()); }
-    // Waits, serving the program's events, until a line equal to line came after the line
-    // that the previous wait found.
-    bool waitFor(const QString& line)
-    {
-        return runEventsUntil(
-            [&] {
-                read();
-                const qsizetype i = m_lines.indexOf(line, m_next);
-                if (i < 0)
-                    return false;
-                m_next = i + 1;
-                return true;
-            },
-            10000);
-    }
-    // Some line so far starts with text.
-    bool has(const QString& text)
-    {
-        read();
-        for (const QString& l : m_lines)
-            if (l.startsWith(text))
-                return true;
-        return false;
-    }
-    QStringList lines()
-    {
-        read();
-        return m_lines;
-    }
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-private:
-    void read()
-    {
-        while (m_process.canReadLine())
-            m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    QProcess m_process;
-    QStringList m_lines;
-    qsizetype m_next = 0;
-};
-
-class ApplicationBus : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
-        programBus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(bus.address(), QStringLiteral("program")));
-        apiBus = std::make_unique<appinterface::ApiBus>(f.api, 5000);
-        dialBus = std::make_unique<appinterface::DialBus>(f.dial);
-        objects = std::make_unique<appinterface::BusApplications>(*programBus, *apiBus, *dialBus, f.logs);
-        ASSERT_TRUE(objects->inService());
-    }
-    void TearDown() override
-    {
-        objects.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
-    }
-
-    PrivateBus bus;
-    AppFixture f;
-    std::unique_ptr<QDBusConnection> programBus;
-    std::unique_ptr<appinterface::ApiBus> apiBus;
-    std::unique_ptr<appinterface::DialBus> dialBus;
-    std::unique_ptr<appinterface::BusApplications> objects;
+    explicit Application(const QString& busAddress) : ApplicationProcess(QStringLiteral(VYLCLIENT_PATH), {busAddress}) {}
 };
 
 TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilTheyFailOrDie)

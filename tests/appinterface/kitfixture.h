@@ -106,7 +106,7 @@ public:
     RecordingDecoder decoder;
     ScriptedPrompt prompt;
     RecordingAutomateEvents automaton;
-    appinterface::KitDemo kit{appinterface::KitDemoServices{settings, texts, logs, durations, callTable, pabx,
+    appinterface::KitDemo kit{appinterface::KitDemoServices{settings, texts, callTable, pabx,
                                                             &profile, &prompt, &automaton}};
 };
 

@@ -1,7 +1,10 @@
-// The kit's trace lists follow the trace log as the foundation writes it.
+// The kit's trace lists hold the interface trace and the kit's own lines, never the rest of
+// the program's trace log.
+#include "appinterface/commanddecoder.h"
+#include "appinterface/traceinterface.h"
+#include "foundation/settings.h"
 #include "kitfixture.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -11,84 +14,62 @@ using dalvora::test::KitFixture;
 
 namespace {
 
-QStringList textsOf(const QStringList& lines)
-{
-    QStringList out;
-    for (const QString& l : lines)
-        out << l.mid(22); // after "dd/MM/yyyy  hh:mm:ss  "
-    return out;
-}
-
 class Traces : public ::testing::Test {
 protected:
-    KitFixture f;
     KitTraces& traces() { return f.kit.traces(); }
+    KitFixture f;
 };
 
-TEST_F(Traces, OnlyLinesWrittenAfterTheStartAreShown)
+struct Linked {
+    const char* name;
+    bool applicationLink;
+};
+
+class KitShowTraces : public ::testing::TestWithParam<Linked> {
+protected:
+    KitShowTraces()
+    {
+        f.settings.EcrireGestion(QStringLiteral("SOFTWARE\\Velmor\\VYL"), QStringLiteral("KitShow"), QStringLiteral("Oui"));
+        trace.setKit(&f.kit.traces());
+    }
+    const QStringList& lines(KitTraces::List list) { return f.kit.traces().lines(list); }
+    KitFixture f;
+    appinterface::DdeRegistration dde;
+    appinterface::TraceInterface trace{{f.settings, f.logs, f.texts, f.identity, dde, [this] { return GetParam().applicationLink; }}};
+};
+
+TEST_P(KitShowTraces, TheListsShowTheInterfaceTraceAndNotTheProgramsLog)
 {
-    f.logs.TraceInfo("avant");
-    f.kit.followTraces().start();
-    f.logs.TraceInfo("Début de la connexion");
-    f.logs.TraceInfo("Send =====> : OPWS_Login");
-    f.logs.TraceInfo("---------- Message ---------------- 0001000003abc");
-    f.logs.TraceInfo("Receive <===== : OPWS_Ack");
-    f.logs.TraceInfo(" Evenement application (0) : 25|fiche 42|");
-    f.kit.followTraces().readPending();
-    EXPECT_EQ(textsOf(traces().lines(KitTraces::TraceInfoVYL)), QStringList{"Début de la connexion"});
-    EXPECT_EQ(textsOf(traces().lines(KitTraces::TraceVYLInfo)),
-              (QStringList{"Send =====> : OPWS_Login", "---------- Message ---------------- 0001000003abc",
-                           "Receive <===== : OPWS_Ack", " Evenement application (0) : 25|fiche 42|"}));
-    f.kit.followTraces().readPending();
-    EXPECT_EQ(traces().lines(KitTraces::TraceInfoVYL).size(), 1);
+    // What the link, the history and the directory write to the trace log.
+    f.logs.TraceInfo(QStringLiteral("Send =====> : OPWS_Login"));
+    f.logs.TraceInfo(QStringLiteral("Receive <===== : 9999|2001|09|4711|"));
+    f.logs.TraceInfo(QStringLiteral(" Evenement application (0) : 10|1|"));
+    f.logs.TraceInfo(QStringLiteral("INSERT INTO Historique (Tel) VALUES ('0612345678')"));
+    EXPECT_TRUE(lines(KitTraces::TraceInfoVYL).isEmpty());
+    EXPECT_TRUE(lines(KitTraces::TraceVYLInfo).isEmpty());
+
+    trace.TracerCdeAppli(QStringLiteral("4|0612345678|"), appinterface::source::kAutomation);
+    trace.TracerEvtAppli(QStringLiteral("10|1|"), 0);
+    trace.TraceSocketSortie(QStringLiteral("Ack : 2001T"));
+    const QStringList upper = lines(KitTraces::TraceInfoVYL);
+    const QStringList lower = lines(KitTraces::TraceVYLInfo);
+    ASSERT_FALSE(upper.isEmpty());
+    EXPECT_TRUE(upper.filter(QStringLiteral("0612345678")).size() == 1) << qPrintable(upper.join(u'\n'));
+    EXPECT_EQ(upper.last(), QString(40, u'-'));
+    // The event's lines need an application to hear them; the socket's line is shown anyway.
+    if (GetParam().applicationLink) {
+        EXPECT_EQ(lower.size(), 4) << qPrintable(lower.join(u'\n'));
+        EXPECT_EQ(lower.at(2), QString(40, u'-'));
+    } else {
+        EXPECT_EQ(lower, QStringList{QStringLiteral("Ack : 2001T")});
+    }
+    for (const QString& l : upper + lower)
+        EXPECT_FALSE(l.contains(QLatin1String("=====")) || l.contains(QLatin1String("INSERT"))) << qPrintable(l);
 }
 
-TEST_F(Traces, AnUnfinishedLineWaitsForItsEnd)
-{
-    f.kit.followTraces().start();
-    QFile log(f.logs.traceLogPath());
-    ASSERT_TRUE(log.open(QIODevice::Append));
-    log.write("01/02/2024  10:00:00  moit");
-    log.flush();
-    f.kit.followTraces().readPending();
-    EXPECT_TRUE(traces().lines(KitTraces::TraceInfoVYL).isEmpty());
-    log.write("i\xe9\r\n");
-    log.close();
-    f.kit.followTraces().readPending();
-    EXPECT_EQ(textsOf(traces().lines(KitTraces::TraceInfoVYL)), QStringList{"moitié"});
-}
-
-TEST_F(Traces, ARestartedLogIsReadAgain)
-{
-    f.logs.TraceInfo(QString(200, 'x'));
-    f.kit.followTraces().start();
-    QFile::remove(f.logs.traceLogPath());
-    f.logs.TraceInfo("suite");
-    f.kit.followTraces().readPending();
-    EXPECT_EQ(textsOf(traces().lines(KitTraces::TraceInfoVYL)), QStringList{"suite"});
-}
-
-TEST_F(Traces, TheLogFollowsTheAgentsIdentifier)
-{
-    f.kit.followTraces().start();
-    ASSERT_TRUE(f.identity.setNameBv("2001"));
-    f.logs.TraceInfo("ancien contenu");
-    f.kit.followTraces().readPending(); // first sight of the agent's log: from its end
-    f.logs.TraceInfo("après la connexion");
-    f.kit.followTraces().readPending();
-    EXPECT_EQ(textsOf(traces().lines(KitTraces::TraceInfoVYL)), QStringList{"après la connexion"});
-}
-
-TEST_F(Traces, TheTimerWatchesTheLog)
-{
-    f.durations.kitTracePoll = 10;
-    appinterface::LogTail followed([this] { return f.logs.traceLogPath(); }, f.durations);
-    QSignalSpy lines(&followed, &appinterface::LogTail::linesAdded);
-    followed.start();
-    f.logs.TraceInfo("vu");
-    ASSERT_TRUE(lines.wait(2000));
-    EXPECT_EQ(textsOf(lines.at(0).at(0).toStringList()), QStringList{"vu"});
-}
+INSTANTIATE_TEST_SUITE_P(Links, KitShowTraces,
+                         ::testing::Values(Linked{"NoApplication", false}, Linked{"AnApplication", true}),
+                         [](const ::testing::TestParamInfo<Linked>& i) { return std::string(i.param.name); });
 
 TEST_F(Traces, ClearEmptiesBothLists)
 {

@@ -191,7 +191,7 @@ TEST_F(KitWindow, ScreenCapture)
 
 namespace {
 
-TEST(KitHost, CreatesTheWindowOnceAndFollowsTheLog)
+TEST(KitHost, CreatesTheWindowOnce)
 {
     KitFixture f;
     appinterface::KitHost host(f.kit);
@@ -202,9 +202,6 @@ TEST(KitHost, CreatesTheWindowOnceAndFollowsTheLog)
     EXPECT_TRUE(firstOne->isVisible());
     host.show();
     EXPECT_EQ(host.window(), firstOne);
-    f.logs.TraceInfo("vu par le kit");
-    f.kit.followTraces().readPending();
-    EXPECT_EQ(firstOne->findChild<QListWidget*>("TraceInfoVYL")->count(), 1);
 }
 
 } // namespace

@@ -80,6 +80,19 @@ TEST_F(GatewayTest, CommandsAreDecodedAndAcknowledgedTwoFramesInOneArrival)
     EXPECT_EQ(frames(), QStringList{QStringLiteral("9998:01|123")});
 }
 
+TEST_F(GatewayTest, TheStopCommandEndsTheProgramWithoutAnAnswer)
+{
+    QTcpSocket* s = connectLink();
+    ASSERT_NE(s, nullptr);
+    readUntil(s, 26);
+    // The registration behind it, which the gateway answers itself, shows where the stop's
+    // answer would have come.
+    s->write("\x02" "C00398|\r\n\x02" "C0043|x|\r\n");
+    const QByteArray expected = "\x02" "2001T\r\n\x02" "101913|Agent|1234|3105|\r\n";
+    EXPECT_EQ(readUntil(s, expected.size()), expected);
+    EXPECT_EQ(agent.ops, (QStringList{QStringLiteral("Quitter"), QStringLiteral("fin")}));
+}
+
 TEST_F(GatewayTest, RegistrationIsAcknowledgedWithIdentity)
 {
     QTcpSocket* s = connectLink();

@@ -185,7 +185,7 @@ TEST(ComponentLink, AReleasedClientIsALostLinkAndRegistersAgainWithItsLevel)
     spy.clear();
     b.api.state.callbacks.last()->SendOCX(QStringLiteral("10|1|"));
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toInt(), 27);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 28); // EvtAgentACD
 }
 
 TEST(ComponentLink, AFailedCallSendReportsTheLostLink)

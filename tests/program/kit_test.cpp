@@ -17,6 +17,7 @@
 #include "cti/tabcom.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/xpointer.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -24,12 +25,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace dalvora;
 using namespace dalvora::appinterface::kitstate;
@@ -360,6 +364,104 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
             EXPECT_NEAR(piece5.left(), piece4.right() + 1, 1);
             EXPECT_NEAR(popUp.width(), piece5.right() + 1, 1);
             EXPECT_TRUE(test::showsText(popUp, answer));
+        });
+    });
+}
+
+// A left click through the X server's pointer in the middle of a control of the kit.
+void clickOnScreen(test::DemoProgram& d, test::XPointer& pointer, const char* name)
+{
+    QWidget* w = d.kitChild(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << name;
+    const QPoint at = d.script.read<QPoint>([w] { return w->mapToGlobal(w->rect().center()); });
+    pointer.click(at);
+}
+
+// The demonstration started on the X server, with the server's pointer for real clicks.
+void withTheKitOnTheScreen(const std::function<void(test::DemoProgram&, QWidget*, test::XPointer&)>& script)
+{
+    test::XPointer pointer;
+    ASSERT_TRUE(pointer.available());
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p);
+        ASSERT_TRUE(d.start());
+        script(d, p.read<QWidget*>([&] { return p.windows().kit.window(); }), pointer);
+    });
+}
+
+// On a real X server: the kit first stands at the screen's top right; the trace button, clicked
+// as a user does, widens it with its lists, all of it still on the screen.
+TEST(ProgramKitScreen, TheTracesButtonKeepsTheWidenedKitOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    withTheKitOnTheScreen([](test::DemoProgram& d, QWidget* kit, test::XPointer& pointer) {
+        test::ProgramScript& p = d.script;
+        p.gui([kit] { kit->raise(); });
+        ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
+        const QRect area = p.read<QRect>([kit] { return kit->screen()->availableGeometry(); });
+        const QRect narrow = p.read<QRect>([kit] { return kit->frameGeometry(); });
+        EXPECT_EQ(narrow.width(), 525);
+        ASSERT_GT(narrow.left() + 973, area.right() + 1) << "the kit would fit where it stands";
+
+        clickOnScreen(d, pointer, "CdeTraceVYL");
+        ASSERT_TRUE(p.waitFor([kit] { return kit->width() == 973; })) << p.read<int>([kit] { return kit->width(); });
+        const OnScreen seen = drawnOnScreen(p, {kit});
+        ASSERT_FALSE(seen.screen.isNull());
+        test::saveScreenshot(seen.screen, QStringLiteral("kit-traces-screen"));
+        const QRect wide = p.read<QRect>([kit] { return kit->frameGeometry(); });
+        EXPECT_TRUE(area.contains(wide)) << wide.x() << "," << wide.y() << " " << wide.width() << "x" << wide.height();
+        EXPECT_EQ(wide.top(), narrow.top());
+        // Both lists are on the screen, drawn with their white ground.
+        for (const char* name : {"TraceInfoVYL", "TraceVYLInfo"}) {
+            QWidget* list = d.kitChild(QString::fromLatin1(name));
+            const QRect place = p.read<QRect>([list] { return QRect(list->mapToGlobal(QPoint(0, 0)), list->size()); });
+            EXPECT_TRUE(seen.screen.rect().contains(place)) << name;
+            EXPECT_GT(test::pixelsOf(seen.screen, place, qRgb(255, 255, 255)), place.width() * place.height() / 2) << name;
+        }
+        // Narrowed again, it stays where the widening put it.
+        clickOnScreen(d, pointer, "CdeTraceVYL");
+        ASSERT_TRUE(p.waitFor([kit] { return kit->width() == 525; }));
+        EXPECT_EQ(p.read<QPoint>([kit] { return kit->frameGeometry().topLeft(); }), wide.topLeft());
+    });
+}
+
+// On a real X server: "Communication", clicked as a user does, lets phones 1 and 3 talk; the
+// drawing links phone 1 to phone 3 and leaves the agent's phone without a red line.
+TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    withTheKitOnTheScreen([](test::DemoProgram& d, QWidget* kit, test::XPointer& pointer) {
+        test::ProgramScript& p = d.script;
+        p.gui([kit] {
+            kit->move(kKitPlace);
+            kit->raise();
+        });
+        ASSERT_TRUE(p.waitFor([kit] { return kit->pos() == kKitPlace; }));
+        ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
+        clickOnScreen(d, pointer, "CdeComExt");
+        const appinterface::KitData& lines = *p.read<appinterface::KitData*>([&] { return &p.windows().kitDemo.data(); });
+        ASSERT_TRUE(p.waitFor([&] { return lines.line(1).Etat == 5 && lines.line(3).Etat == 5; })) << qPrintable(d.describe());
+        EXPECT_EQ(d.kitLine(1).segments, (std::vector<bool>{false, true, true, true}));
+        const OnScreen seen = drawnOnScreen(p, {kit});
+        ASSERT_FALSE(seen.screen.isNull());
+        const QImage& picture = seen.pictures[0];
+        test::saveScreenshot(picture, QStringLiteral("kit-phones-1-and-3"));
+        p.gui([&] {
+            const QRect number1 = test::placeIn(test::named(*kit, "Tel1"));
+            const QRect number3 = test::placeIn(test::named(*kit, "Tel3"));
+            const QRect agent = test::placeIn(test::named(*kit, "ImgTelVYL"));
+            const QRect line = test::inkBounds(picture, picture.rect(), qRgb(255, 0, 0), 0);
+            // From phone 1's number down to phone 3's, close to their right edges.
+            EXPECT_GT(line.left(), number1.right());
+            EXPECT_LE(std::abs(line.top() - number1.center().y()), 3);
+            EXPECT_GE(line.bottom(), number3.top());
+            EXPECT_LE(line.bottom(), number3.bottom());
+            EXPECT_LT(line.right(), number1.right() + 45);
+            const QRect towardsTheAgent(QPoint(number1.right() + 50, 0), QPoint(agent.right(), picture.height() - 1));
+            EXPECT_EQ(test::pixelsOf(picture, towardsTheAgent, qRgb(255, 0, 0)), 0);
         });
     });
 }

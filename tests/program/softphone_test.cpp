@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTcpSocket>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ QByteArray softphoneSettings(const test::ScriptedSoftphone& phone)
 
 // The text log-in accepted with "cnx_ok": the server's usual requests, then the softphone's
 // announcement.
-bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phone)
+bool acceptAnnounced(test::LoggedInProgram& s, int timeoutMs)
 {
     if (!s.textLogIn())
         return false;
@@ -41,8 +42,15 @@ bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phon
     const bool announced = s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
                                                + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                                + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
-                                           5000);
+                                           timeoutMs);
     EXPECT_TRUE(announced) << qPrintable(s.server.lastError());
+    return announced;
+}
+
+// The same with the scripted softphone, which is asked for its registration.
+bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phone)
+{
+    const bool announced = acceptAnnounced(s, 5000);
     EXPECT_TRUE(phone.expectCommands({"reginfo", "reginfo"})) << qPrintable(phone.commands().join(u','));
     return announced;
 }
@@ -143,13 +151,7 @@ void callAColleagueOnRealBaresip(test::BaresipProcess& agent, const QByteArray& 
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, agentSettings);
-        ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
-                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
-                                        + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
-                                    10000))
-            << qPrintable(s.server.lastError()) << agent.output().constData();
+        ASSERT_TRUE(acceptAnnounced(s, 10000)) << agent.output().constData();
         const auto line1 = [&](const char* state) {
             return p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String(state); },
                              10000);
@@ -197,17 +199,44 @@ QStringList readmeBaresipBlocks()
     return blocks;
 }
 
-// baresip set up exactly as the README says, with the README's account.
+// A second party on the desk calls the README's account at the address the README gives:
+// the call rings on the agent's softphone line.
+void takeACallFromASecondParty(test::BaresipProcess& agent)
+{
+    test::BaresipProcess colleague(QStringLiteral("colleague"));
+    ASSERT_TRUE(colleague.start()) << colleague.output().constData();
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "Zoiper=Oui\r\n");
+        ASSERT_TRUE(acceptAnnounced(s, 10000)) << agent.output().constData();
+        // The second party dials the README's address through its own control port.
+        std::unique_ptr<QTcpSocket> control = colleague.control();
+        ASSERT_NE(control, nullptr);
+        const QByteArray dial = R"({"command":"dial","params":"sip:201@127.0.0.1","token":"1"})";
+        control->write(QByteArray::number(dial.size()) + ':' + dial + ',');
+        ASSERT_TRUE(control->waitForBytesWritten(5000));
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String("2"); },
+                              10000))
+            << agent.output().constData() << colleague.output().constData();
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().softphone.TabLigneZoiper()[0].Numero; }),
+                  QStringLiteral("colleague"));
+    });
+}
+
+// baresip set up exactly as the README says, with the README's account: the server's call to a
+// colleague goes out on it, and a second party's call comes in.
 TEST(ProgramSoftphone, TheReadmesBaresipConfigurationCarriesTheCalls)
 {
     if (test::BaresipProcess::program().isEmpty())
         GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
     const QStringList blocks = readmeBaresipBlocks();
     ASSERT_EQ(blocks.size(), 2) << qPrintable(blocks.join(u'\n'));
+    ASSERT_TRUE(blocks[0].contains(QStringLiteral("sip_listen      127.0.0.1:5060\n"))) << qPrintable(blocks[0]);
     test::BaresipProcess agent(QStringLiteral("201"));
     ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
     // PortZoiper left at its default, the README's port.
     callAColleagueOnRealBaresip(agent, "Zoiper=Oui\r\n");
+    takeACallFromASecondParty(agent);
 }
 
 // The README's configuration without menu.so: baresip answers, but every command is "not
@@ -222,8 +251,8 @@ TEST(ProgramSoftphone, ABaresipThatRefusesTheCommandsLeavesTheDeskPhoneInUse)
     // Ports of its own, beside the test above.
     QString config = blocks[0];
     config.remove(QStringLiteral("module_app      menu.so\n"))
-        .replace(QStringLiteral("127.0.0.1:4444"), QStringLiteral("127.0.0.1:%1").arg(agent.controlPort));
-    config += QStringLiteral("sip_listen 127.0.0.1:%1\n").arg(agent.sipPort);
+        .replace(QStringLiteral("127.0.0.1:4444"), QStringLiteral("127.0.0.1:%1").arg(agent.controlPort))
+        .replace(QStringLiteral("127.0.0.1:5060"), QStringLiteral("127.0.0.1:%1").arg(agent.sipPort));
     ASSERT_FALSE(config.contains(QStringLiteral("menu.so")));
     ASSERT_TRUE(agent.start(config, blocks[1])) << agent.output().constData();
     test::ProgramHarness harness;

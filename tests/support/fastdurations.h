@@ -20,7 +20,6 @@ inline foundation::Durations fastDurations()
     d.agentQuitPause = 0;
     d.pauseForwardWait = 0;
     d.quitPause = 0;
-    d.kitTracePoll = 50;
     d.awayForwardPause = 10;
     d.stopListeningWait = 10;
     d.voiceMailCallBackWait = 10;

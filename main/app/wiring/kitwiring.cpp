@@ -15,8 +15,6 @@ EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
                    n.link.pabx, {.crm = crm, .exportFile = n.crm.exportFile}, failureWatch),
       kitDemo(appinterface::KitDemoServices{.settings = n.station.settings,
                                             .texts = n.shared.texts,
-                                            .logs = n.station.logs,
-                                            .durations = n.shared.durations,
                                             .callTable = n.link.calls,
                                             .pabx = n.link.pabx,
                                             .profile = &n.link.profile,

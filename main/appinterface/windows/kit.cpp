@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace dalvora::appinterface {
 
@@ -275,7 +277,26 @@ void Kit::refresh()
     m_frameAcd->setVisible(form.frameAcdVisible());
     m_traceVyl->setToolTip(form.tracesToolTip());
     m_background->update();
-    setFixedSize(px(form.widthTwips()), px(form.heightTwips()));
+    const QSize size(px(form.widthTwips()), px(form.heightTwips()));
+    if (size == this->size())
+        return;
+    setFixedSize(size);
+    if (isVisible())
+        keepOnScreen();
+}
+
+void Kit::keepOnScreen()
+{
+    // Widened where it stands, the trace half would leave the screen at its right edge.
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint place(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                       std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (place != frame.topLeft())
+        move(place);
 }
 
 void Kit::closeEvent(QCloseEvent* event)

@@ -33,6 +33,8 @@ private:
     void buildEmulation();
     void buildTraces();
     void refresh();
+    // Moves the window back inside its screen's free area when a new size made it overflow.
+    void keepOnScreen();
     void addTrace(int list, const QString& line);
 
     KitDemo& m_kit;

@@ -21,7 +21,6 @@ void KitHost::show()
 {
     if (!m_window) {
         m_window = std::make_unique<Kit>(m_kit);
-        m_kit.followTraces().start();
         // First shown at the screen's top-right corner: the status bar holds the top-left one,
         // the communication window and the dial pad the bottom-right one.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

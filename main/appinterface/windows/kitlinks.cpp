@@ -16,14 +16,15 @@ struct Segment {
     QPolygon trace;
 };
 
-// Phone 1's segments 1-3 lead to the agent's phone, 2-4 to phone 3: segment 2 leaves
-// phone 1 and both paths branch off its end, so either one shown alone is whole.
+// Phone 1's segments 1-3 lead to the agent's phone, 2-4 to phone 3: segments 2 and 3, the
+// two paths' common part, leave phone 1; segment 1 goes on to the agent, segment 4 down to
+// phone 3, so either path shown alone is whole and shows nothing of the other.
 const std::vector<Segment>& segments()
 {
     static const std::vector<Segment> kSegments = {
-        {1, 2, QPolygon({QPoint(190, 64), QPoint(225, 64)})},
-        {1, 1, QPolygon({QPoint(225, 64), QPoint(260, 64), QPoint(260, 206)})},
-        {1, 3, QPolygon({QPoint(260, 206), QPoint(414, 206)})},
+        {1, 2, QPolygon({QPoint(190, 64), QPoint(208, 64)})},
+        {1, 3, QPolygon({QPoint(208, 64), QPoint(225, 64)})},
+        {1, 1, QPolygon({QPoint(225, 64), QPoint(260, 64), QPoint(260, 206), QPoint(414, 206)})},
         {1, 4, QPolygon({QPoint(225, 64), QPoint(225, 372), QPoint(190, 372)})},
         {2, 1, QPolygon({QPoint(190, 214), QPoint(290, 214)})},
         {2, 2, QPolygon({QPoint(290, 214), QPoint(350, 214)})},

@@ -1,0 +1,143 @@
+/* A C host of one component library, written from the README alone: it loads the library
+ * with dlopen, creates the object through the entry points and prints every event. It reads
+ * its orders from its input, one a line, fields separated by tabs:
+ *   CALL <member name> <argument>...    invokes the member found by its name
+ *   INVOKE <dispid> <argument>...       invokes the member of that DISPID
+ *   DISPID <member name>                prints the DISPID of that name
+ *   QUIT                                destroys the object and ends
+ * and writes, one a line: READY <ProgID> <CLSID>, EVT <dispid> <name> <argument>...,
+ * RESULT <ran> <value>, DISPID <name> <dispid>, or FAILED <what> before it ends with 2. */
+#define _POSIX_C_SOURCE 200809L
+#include <dlfcn.h>
+#include <poll.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+typedef struct VylObject VylObject;
+typedef void (*VylEventHandler)(void* context, int dispid, const char* name, int count, const char* const* arguments);
+
+static const char* (*progIdVYL)(void);
+static const char* (*clsidVYL)(void);
+static VylObject* (*vylCreateObject)(void* parent, VylEventHandler handler, void* context);
+static void (*vylDestroyObject)(VylObject* object);
+static int (*vylMemberDispid)(const char* name);
+static int (*vylInvoke)(VylObject* object, int dispid, int count, const char* const* arguments, int* result);
+static int (*vylWaitForEvents)(int milliseconds);
+
+enum { kArgumentsMax = 8 };
+
+static void onEvent(void* context, int dispid, const char* name, int count, const char* const* arguments)
+{
+    int i;
+    (void)context;
+    printf("EVT\t%d\t%s", dispid, name);
+    for (i = 0; i < count; ++i)
+        printf("\t%s", arguments[i]);
+    printf("\n");
+}
+
+static int failed(const char* what)
+{
+    printf("FAILED %s\n", what);
+    return 2;
+}
+
+static void* symbol(void* library, const char* name)
+{
+    void* s = dlsym(library, name);
+    if (!s) {
+        printf("FAILED dlsym %s\n", name);
+        exit(2);
+    }
+    return s;
+}
+
+/* Splits line at its tabs, in place: the number of fields. */
+static int split(char* line, char** fields, int max)
+{
+    int n = 0;
+    char* p = line;
+    while (n < max) {
+        char* tab = strchr(p, '\t');
+        fields[n++] = p;
+        if (!tab)
+            break;
+        *tab = '\0';
+        p = tab + 1;
+    }
+    return n;
+}
+
+static void order(VylObject* object, char* line)
+{
+    char* fields[kArgumentsMax + 2];
+    const int n = split(line, fields, kArgumentsMax + 2);
+    int result = 0;
+    int ran;
+    if (strcmp(fields[0], "DISPID") == 0 && n == 2) {
+        printf("DISPID\t%s\t%d\n", fields[1], vylMemberDispid(fields[1]));
+        return;
+    }
+    if ((strcmp(fields[0], "CALL") == 0 || strcmp(fields[0], "INVOKE") == 0) && n >= 2) {
+        const int dispid = strcmp(fields[0], "CALL") == 0 ? vylMemberDispid(fields[1]) : atoi(fields[1]);
+        ran = vylInvoke(object, dispid, n - 2, (const char* const*)(fields + 2), &result);
+        printf("RESULT\t%d\t%d\n", ran, result);
+        return;
+    }
+    printf("UNKNOWN\t%s\n", fields[0]);
+}
+
+int main(int argc, char** argv)
+{
+    void* library;
+    VylObject* object;
+    static char pending[65536];
+    size_t used = 0;
+    int open = 1;
+    if (argc != 2)
+        return failed("usage");
+    setvbuf(stdout, NULL, _IONBF, 0);
+    library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        printf("FAILED dlopen %s\n", dlerror());
+        return 2;
+    }
+    *(void**)&progIdVYL = symbol(library, "progIdVYL");
+    *(void**)&clsidVYL = symbol(library, "clsidVYL");
+    *(void**)&vylCreateObject = symbol(library, "vylCreateObject");
+    *(void**)&vylDestroyObject = symbol(library, "vylDestroyObject");
+    *(void**)&vylMemberDispid = symbol(library, "vylMemberDispid");
+    *(void**)&vylInvoke = symbol(library, "vylInvoke");
+    *(void**)&vylWaitForEvents = symbol(library, "vylWaitForEvents");
+
+    object = vylCreateObject(NULL, onEvent, NULL);
+    if (!object)
+        return failed("vylCreateObject");
+    printf("READY\t%s\t%s\n", progIdVYL(), clsidVYL());
+    while (open) {
+        struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+        char* end;
+        vylWaitForEvents(20);
+        if (poll(&input, 1, 0) > 0) {
+            const ssize_t n = read(STDIN_FILENO, pending + used, sizeof pending - 1 - used);
+            if (n <= 0)
+                break;
+            used += (size_t)n;
+        }
+        /* Every whole line received so far. */
+        while (open && (end = memchr(pending, '\n', used)) != NULL) {
+            const size_t length = (size_t)(end - pending) + 1;
+            *end = '\0';
+            if (strcmp(pending, "QUIT") == 0)
+                open = 0;
+            else
+                order(object, pending);
+            memmove(pending, pending + length, used - length);
+            used -= length;
+        }
+    }
+    vylDestroyObject(object);
+    return 0;
+}
