@@ -45,6 +45,10 @@ ControlVYL::ControlVYL(bool safe, ModuleVYL& module, ApiVYLFactory& factory, Dur
     caption->setGeometry(kCaptionRect);
     caption->setAlignment(Qt::AlignCenter);
     caption->setFrameShape(QFrame::Box);
+    // The panel's classic 8.25 pt: the caption stands whole inside its designed box.
+    QFont font = caption->font();
+    font.setPointSizeF(8.25);
+    caption->setFont(font);
 
     connect(&m_component, &ComponentVYL::evenement, this, &ControlVYL::evenement);
 }

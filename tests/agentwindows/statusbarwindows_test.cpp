@@ -234,6 +234,55 @@ TEST_F(StatusBarWindowsTest, MissingPicturesAreDrawnAndFilesAreUsedWhenPresent)
     EXPECT_LT(qGreen(read.pixel(19, 19)), 60);
 }
 
+class StatusBarScreen : public StatusBarWindowsTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    }
+};
+
+// In the design layout, the row and the column: each icon's counter, one of them past the hour,
+// and the wrap-up countdown are drawn whole inside the bar.
+TEST_F(StatusBarScreen, CountersAreDrawnWholeInEveryLayout)
+{
+    FormLogVYL window(bar, f.folder().path());
+    const auto lit = [&](qint32 state, qint64 seconds) {
+        serverState(state);
+        clock.advance(seconds * 1000);
+        bar.counters().TimerSec_Timer();
+    };
+    lit(7, 3725);
+    lit(8, 65);
+    lit(6, 30);
+    lit(4, 0);
+    bar.setCpt_TpsWrapUp(QStringLiteral("120"));
+    lit(4, 5);
+    const QStringList counters{QStringLiteral("01:02:05"), QStringLiteral("01:05"), QStringLiteral("00:05"),
+                               QStringLiteral("00:30")};
+    bar.setVisible(true);
+    const struct {
+        const char* name;
+        void (agent::StatusBarLayout::*apply)();
+    } layouts[] = {{"status-bar", nullptr},
+                   {"status-bar-row", &agent::StatusBarLayout::WindowsHorizontal},
+                   {"status-bar-column", &agent::StatusBarLayout::WindowsVertical}};
+    bar.layout().setScreenSize(28800, 16200);
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        if (l.apply)
+            (bar.layout().*l.apply)();
+        const QImage shot = test::takeScreenshot(&window, QString::fromLatin1(l.name), {-1, 0});
+        ASSERT_FALSE(shot.isNull());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(window.rect().contains(window.Cpt_Img(i)->geometry())) << "counter " << i;
+            EXPECT_TRUE(test::showsText(shot, window.Cpt_Img(i), counters[i]));
+        }
+        EXPECT_TRUE(test::showsText(shot, window.Cpt_TpsWrapUp(), QStringLiteral("115")));
+    }
+}
+
 class PauseScreens : public StatusBarWindowsTest, public ::testing::WithParamInterface<int> {};
 
 // On a real X server, at the height the picker gives 3 or 10 reasons: the header and every

@@ -295,6 +295,17 @@ void expectRowsDrawn(const QImage& shot, const QAbstractItemView* view, int rows
     }
 }
 
+// The subscriber list's captions and every subscriber's name and number drawn whole.
+void expectWhole(const QImage& shot, const QTableWidget* grid)
+{
+    ASSERT_GT(grid->rowCount(), 0);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_TRUE(test::showsSection(shot, grid->horizontalHeader(), c));
+        for (int row = 0; row < grid->rowCount(); ++row)
+            EXPECT_TRUE(test::showsCell(shot, grid, grid->model()->index(row, c)));
+    }
+}
+
 // The frames of a forwarding dialog stand one under the other, the buttons under the last.
 void expectStacked(const QWidget& window, std::initializer_list<const char*> frames)
 {
@@ -318,12 +329,12 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
     QWidget* station = open(100, ForwardingDialog::Extension);
     typeInto(station, QStringLiteral("5000"));
     {
-        // PBX 100: the call kinds of the Siemens frame, 5145 twips wide, 7000 high at least.
+        // PBX 100: the call kinds of the Siemens frame, at its designed 5145 x 7000 twips.
         const QImage shot = takeScreenshot(station, QStringLiteral("forwarding-pbx100"));
         ASSERT_FALSE(shot.isNull());
         const double dpi = test::screenDpi(station);
-        EXPECT_EQ(shot.width(), px(5145, dpi));
-        EXPECT_GE(shot.height(), px(7000, dpi));
+        EXPECT_EQ(shot.size(), QSize(px(5145, dpi), px(7000, dpi)));
+        EXPECT_LE(station->minimumSizeHint().height(), station->height()) << "no frame squeezed";
         EXPECT_FALSE(station->findChild<QWidget*>(QStringLiteral("FrameRenvoiAlcatel")));
         test::expectCaptions(shot, *station, f.texts,
                        {{"FrameTypeRenvoiSiemens", 351}, {"OptionRenvoiAll", 363}, {"OptionRenvoiExt", 362},
@@ -338,17 +349,22 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
         EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), f.texts.ReadString(360));
         expectRowsDrawn(shot, grid, 3, 0);
         expectRowsDrawn(shot, grid, 3, 1);
+        expectWhole(shot, grid);
         // The grid fills the destination frame under the number.
         EXPECT_GT(grid->y(), named(*station, "PosteDestinataire")->geometry().bottom());
     }
     {
-        // Matra: the kind and the call type, 5320 twips wide, 7100 high at least; the cancel button closes.
+        // Matra: the kind and the call type at its designed 5320 x 7100 twips, the subscribers
+        // still shown whole under them; the cancel button closes.
         QWidget* matra = open(104, ForwardingDialog::Matra);
         const QImage shot = takeScreenshot(matra, QStringLiteral("forwarding-pbx104"));
         ASSERT_FALSE(shot.isNull());
         const double dpi = test::screenDpi(matra);
-        EXPECT_EQ(shot.width(), px(5320, dpi));
-        EXPECT_GE(shot.height(), px(7100, dpi));
+        EXPECT_EQ(shot.size(), QSize(px(5320, dpi), px(7100, dpi)));
+        EXPECT_LE(matra->minimumSizeHint().height(), matra->height()) << "no frame squeezed";
+        auto* grid = matra->findChild<QTableWidget*>(QStringLiteral("SpreadBV"));
+        ASSERT_NE(grid, nullptr);
+        expectWhole(shot, grid);
         test::expectCaptions(shot, *matra, f.texts,
                        {{"FrameRenvoiMatraType", 351}, {"OptionRenvoiImmediat", 348}, {"OptionRenvoiBusy", 349},
                         {"OptionRenvoiNoAnswer", 347}, {"FrameRenvoiMatraTypeAppel", 346}, {"OptionRenvoiAll", 363},

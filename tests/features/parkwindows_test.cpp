@@ -313,11 +313,10 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
         auto* grid = w.findChild<QTableWidget*>(QStringLiteral("ListeCallParck"));
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->rowCount(), 3);
-        for (int row = 0; row < 3; ++row) {
-            const QRect cell = grid->visualItemRect(grid->item(row, 1));
-            const QRect shown(grid->viewport()->mapTo(&w, cell.topLeft()), cell.size());
-            EXPECT_TRUE(inkIn(shot, shown, grid->palette().color(QPalette::Text).rgb())) << "row " << row;
-        }
+        // Each park id and each caller, the third one too, drawn whole in the grid.
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 2; ++column)
+                EXPECT_TRUE(test::showsCell(shot, grid, grid->model()->index(row, column)));
     }
     receive(QStringLiteral("Liste_Park|0|"));
     {

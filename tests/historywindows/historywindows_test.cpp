@@ -398,6 +398,19 @@ protected:
             }
         }
     }
+    // The captions and the cells holding a text of these columns are drawn whole.
+    static void expectWhole(const QImage& shot, const QTableView* view, const QList<int>& columns)
+    {
+        for (int c : columns) {
+            EXPECT_TRUE(test::showsSection(shot, view->horizontalHeader(), c));
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex index = view->model()->index(row, c);
+                if (!index.data().toString().isEmpty()) {
+                    EXPECT_TRUE(test::showsCell(shot, view, index));
+                }
+            }
+        }
+    }
     // Each menu of a window's menu bar shows its title.
     void expectMenuBar(const QImage& shot, const QWidget& window, const QList<int>& textIds)
     {
@@ -505,6 +518,8 @@ TEST_F(HistoryWindowsScreen, TheThreeWindowsWithRowsAreDrawnOnTheScreen)
         expectColumn(shot, grid, 0, {"Alpha Transports", "Marbre et Fils", "Orion Conseil"});
         expectColumn(shot, grid, 1, {"Roy", "Vent", "Lac"});
         expectColumn(shot, grid, 2, {"Jo", "Paul", "Eva"});
+        // Every caption and every name and number is drawn whole at the design size.
+        expectWhole(shot, grid, {0, 1, 2, 4, 6, 8});
         for (int row = 0; row < 3; ++row) {
             EXPECT_TRUE(test::inkIn(shot, test::cellPlace(grid, grid->model()->index(row, 3)),
                                     grid->palette().color(QPalette::ButtonText).rgb()))
@@ -578,6 +593,8 @@ TEST_F(HistoryWindowsScreen, TheThreeWindowsWithRowsAreDrawnOnTheScreen)
         EXPECT_GT(test::placeIn(grid).top(), test::placeIn(strip).bottom() - 1);
         EXPECT_FALSE(grid->verticalHeader()->isVisible());
         expectHeaders(shot, grid, {670, 671, 672, 673, 678});
+        // The kind, date, number, correspondent and duration of every call are drawn whole.
+        expectWhole(shot, grid, {0, 1, 2, 3, 4});
         EXPECT_TRUE(grid->isColumnHidden(5));
         expectColumn(shot, grid, 3, {"Campagne", "", "Marbre et Fils", "Alpha Transports - Roy  Jo",
                                      "Orion Conseil - Lac  Eva"});

@@ -210,6 +210,9 @@ TEST(SampleClientScreen, TheSampleClientIsDrawnOnTheScreen)
             EXPECT_TRUE(test::inkIn(shot, e.place(QString::fromUtf8(shown)), qRgb(0, 0, 0))) << shown;
         EXPECT_FALSE(test::inkIn(shot, e.place(QStringLiteral("LabIdClient")).adjusted(2, 2, -2, -2), qRgb(0, 0, 0)))
             << "no client identifier came";
+        // Every label and button, the control's own caption too, is drawn whole.
+        e.send(QStringLiteral("WHOLE"));
+        EXPECT_EQ(e.waitUntil(QStringLiteral("WHOLE")).toStdString(), "WHOLE ok");
     });
 }
 

@@ -253,12 +253,13 @@ TEST_F(BoardConfigurationScreen, TheBoardInConfigurationModeAndItsWindowsAreDraw
         }
     }
     {
-        // The legend: each state's caption on its colour, in the legend's order.
+        // The legend at its design size: each state's caption whole on its colour, in the
+        // legend's order.
         configuration.showLegend(0, 0);
         QWidget* legend = configuration.FormAideSupVYL();
         ASSERT_TRUE(shoot(legend, "supervision-legend", {40, 400}));
         EXPECT_EQ(legend->windowTitle(), texts.ReadString(713));
-        EXPECT_EQ(shot.width(), test::px(3450, legend->logicalDpiX()));
+        EXPECT_EQ(shot.size(), test::twipsRect(0, 0, 3450, 2145, legend->logicalDpiX()).size());
         const struct {
             const char* name;
             int text;

@@ -4,8 +4,11 @@
 #include "agent/windows/barwindow.h"
 #include "platform/twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace dalvora::agent {
 
@@ -20,6 +23,23 @@ QFont counterFont(bool bold)
     return font;
 }
 
+// A counter past the hour is wider than its label at the font's own width: the text is
+// narrowed to the label rather than cut.
+void showFitted(QLabel* label, const QString& text, bool bold)
+{
+    QFont font = counterFont(bold);
+    const int room = label->contentsRect().width();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > room) {
+        int stretch = std::max(1, 100 * room / needed);
+        font.setStretch(stretch);
+        while (stretch > 50 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setStretch(--stretch);
+    }
+    label->setFont(font);
+    label->setText(text);
+}
+
 } // namespace
 
 FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
@@ -32,7 +52,6 @@ FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
         counter->setObjectName(QStringLiteral("Cpt_Img%1").arg(i));
         counter->setTextFormat(Qt::PlainText);
         counter->setAlignment(Qt::AlignCenter);
-        counter->setFont(counterFont(false));
         counter->installEventFilter(this);
         m_counters[size_t(i)] = counter;
     }
@@ -40,7 +59,6 @@ FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
     m_countdown->setObjectName(QStringLiteral("Cpt_TpsWrapUp"));
     m_countdown->setTextFormat(Qt::PlainText);
     m_countdown->setAlignment(Qt::AlignCenter);
-    m_countdown->setFont(counterFont(true));
     m_countdown->setStyleSheet(QStringLiteral("color: #FF0000;"));
     m_countdown->installEventFilter(this);
     m_countdown->raise();
@@ -56,11 +74,6 @@ FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
 
     recordScreen();
     applyGeometry();
-    for (int i = 0; i < 4; ++i) {
-        applyIcon(i);
-        applyCounter(i);
-    }
-    applyCountdown();
     applyPointers();
     applyVisibility(m_logic.isVisible());
 }
@@ -77,14 +90,16 @@ void FormLogVYL::applyGeometry()
     applyBarGeometry(this, l);
     const QSize counter = platform::twipsToPixels(
         QSize(StatusBarLayout::kCounterWidth, StatusBarLayout::kCounterHeight), dpi);
+    // The counters under the icons would reach past the bar's bottom edge: they end at it.
+    const auto place = [&](QPoint twips) { return QRect(platform::twipsToPixels(twips, dpi), counter) & rect(); };
     for (int i = 0; i < 4; ++i) {
         placeStateIcon(m_icons[size_t(i)], l, i);
-        m_counters[size_t(i)]->setGeometry(
-            QRect(platform::twipsToPixels(l.counter(i), dpi), counter));
+        m_counters[size_t(i)]->setGeometry(place(l.counter(i)));
         applyIcon(i);
+        applyCounter(i);
     }
-    m_countdown->setGeometry(QRect(platform::twipsToPixels(l.countdown(), dpi),
-                                  counter));
+    m_countdown->setGeometry(place(l.countdown()));
+    applyCountdown();
 }
 
 void FormLogVYL::applyIcon(int index)
@@ -94,12 +109,12 @@ void FormLogVYL::applyIcon(int index)
 
 void FormLogVYL::applyCounter(int index)
 {
-    m_counters.at(size_t(index))->setText(m_logic.counters().Cpt_Img(index));
+    showFitted(m_counters.at(size_t(index)), m_logic.counters().Cpt_Img(index), false);
 }
 
 void FormLogVYL::applyCountdown()
 {
-    m_countdown->setText(m_logic.counters().Cpt_TpsWrapUp());
+    showFitted(m_countdown, m_logic.counters().Cpt_TpsWrapUp(), true);
     m_countdown->setVisible(m_logic.counters().Cpt_TpsWrapUpVisible());
 }
 

@@ -45,6 +45,8 @@ void FormListePark::buildCard()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
+    // Rows as tall as their texts: three parked calls stand whole in the designed grid.
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(0, px(700));
     m_grid->viewport()->installEventFilter(this);

@@ -22,7 +22,7 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
     : QGroupBox(texts.ReadString(textids::kForwardingDestination), parent), m_frame(frame), m_grid(grid)
 {
     setObjectName(QStringLiteral("FrameDestinataire"));
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = frameLayout(this);
     m_check = new QCheckBox(texts.ReadString(textids::kToVoiceMail), this);
     m_check->setObjectName(QStringLiteral("CheckRenvMV"));
     m_extension = new QLineEdit(this);
@@ -39,6 +39,7 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
         m_spread->setSelectionMode(QAbstractItemView::SingleSelection);
         m_spread->horizontalHeader()->setStretchLastSection(true);
         m_spread->horizontalHeader()->setSectionsClickable(true);
+        m_spread->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         layout->addWidget(m_spread, 1);
         connect(m_spread->horizontalHeader(), &QHeaderView::sectionClicked, m_grid,
                 [this](int section) { m_grid->sortBy(section + 1); });
@@ -76,7 +77,7 @@ PauseBox::PauseBox(bool administrative, const foundation::Texts& texts, QWidget*
     : QGroupBox(texts.ReadString(textids::kPauseWhileForwarded), parent)
 {
     setObjectName(QStringLiteral("FrameTypePause"));
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = frameLayout(this);
     auto* personal = new QRadioButton(texts.ReadString(textids::kForwardingPersonalPause), this);
     personal->setObjectName(QStringLiteral("OptionPausePersoRenvoi"));
     m_administrative = new QRadioButton(texts.ReadString(textids::kForwardingAdministrativePause), this);
@@ -103,6 +104,14 @@ void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry)
     const double dpi = window.logicalDpiX();
     geometry.SaveFormPositions(
         QRect(platform::pixelsToTwips(window.pos(), dpi), platform::pixelsToTwips(window.size(), dpi)));
+}
+
+QVBoxLayout* frameLayout(QGroupBox* frame)
+{
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(9, 3, 9, 3);
+    layout->setSpacing(2);
+    return layout;
 }
 
 void forceSize(QWidget& window, int widthTwips, int minHeightTwips)

@@ -8,6 +8,7 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace dalvora::foundation { class Texts; }
 
@@ -62,5 +63,8 @@ void restoreWindowGeometry(QWidget& window, const ForwardingGeometry& geometry);
 void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry);
 // The resize rule: a fixed width and a least height, in twips.
 void forceSize(QWidget& window, int widthTwips, int minHeightTwips);
+// A frame's column of options and fields, set close so that every frame of a dialog stands
+// whole at its designed height with the subscriber list still showing its rows.
+QVBoxLayout* frameLayout(QGroupBox* frame);
 
 } // namespace dalvora::features

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <QPushButton>
 
 namespace dalvora::features {
@@ -49,8 +48,8 @@ void ForwardingWindow::placeForm(ForwardingForm& form, const foundation::Texts& 
     layout->addWidget(pause);
     layout->addLayout(buttons);
     forceSize(*this, frameWidth, minHeight);
-    // Without a stored place the window opens at the height its contents ask for.
-    resize(width(), std::max(minimumHeight(), sizeHint().height()));
+    // Without a stored place the window opens at its designed height.
+    resize(width(), minimumHeight());
     restore();
 }
 

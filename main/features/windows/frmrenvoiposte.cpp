@@ -29,7 +29,7 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
     restore();
 
     auto* kinds = new QGroupBox(texts.ReadString(textids::kForwarding), this);
-    auto* kindsLayout = new QVBoxLayout(kinds);
+    QVBoxLayout* kindsLayout = frameLayout(kinds);
     std::vector<Option> options;
     if (m_logic.siemens()) {
         kinds->setObjectName(QStringLiteral("FrameTypeRenvoiSiemens"));

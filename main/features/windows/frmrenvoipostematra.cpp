@@ -19,7 +19,7 @@ QGroupBox* optionsFrame(QWidget* parent, const foundation::Texts& texts, const c
 {
     auto* frameWidget = new QGroupBox(texts.ReadString(titleText), parent);
     frameWidget->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(frameWidget);
+    QVBoxLayout* layout = frameLayout(frameWidget);
     int i = 0;
     for (const auto& [optionName, content] : options) {
         auto* option = new QRadioButton(texts.ReadString(content), frameWidget);

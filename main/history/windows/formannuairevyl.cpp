@@ -33,7 +33,11 @@ namespace {
 
 using C = DirectoryBook::TableColumn;
 constexpr int kHeaders[C::kColumns] = {textids::kCompany, textids::kDirectoryName, textids::kDirectoryFirstName, 0, textids::kDirectNumber, 0, textids::kCompanyNumber, 0, textids::kMobile};
-const QList<double> kWidths = {12.37, 11.25, 11.37, 3.00, 8.87, 3.37, 8.88, 3.25, 8.88};
+// The numbers as wide as their texts, the dial buttons at their design widths; the company,
+// name and first name share the rest of the grid, so every column stands whole in the window.
+const QList<ColumnFit> kFits = {{ColumnFit::Rest},        {ColumnFit::Rest},  {ColumnFit::Rest},
+                                {ColumnFit::Units, 3.00}, {ColumnFit::Texts}, {ColumnFit::Units, 3.37},
+                                {ColumnFit::Texts},       {ColumnFit::Units, 3.25}, {ColumnFit::Texts}};
 // The design client area, twips.
 constexpr QSize kDesign(9750, 5415);
 
@@ -119,7 +123,10 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("SpreadAnnuaire"));
-    m_grid->setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
+    // The grid's classic 8.25 pt: at the design size the nine columns stand whole.
+    QFont gridFont(QStringLiteral("Verdana"));
+    gridFont.setPointSizeF(8.25);
+    m_grid->setFont(gridFont);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -133,6 +140,7 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
                                                    {C::kTel1, "Tel1"},       {C::kTel2, "Tel2"}, {C::kTel3, "Tel3"}};
     for (const auto& [column, field] : bounded)
         m_grid->setItemDelegateForColumn(column, new BoundedTextDelegate(fieldWidth(field), m_grid));
+    m_fitter = new ColumnFitter(*m_grid, kFits);
     layout->addWidget(m_grid, 1);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormAnnuaireVYL::headerClick);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -232,7 +240,7 @@ void FormAnnuaireVYL::bindModel()
     for (int c = 0; c < C::kColumns; ++c)
         model->setHeaderData(c, Qt::Horizontal, kHeaders[c] ? m_texts.ReadString(kHeaders[c]) : QStringLiteral(" "));
     m_grid->setColumnHidden(C::kColumns, true);
-    setCharacterWidths(*m_grid, kWidths);
+    m_fitter->follow();
     m_grid->horizontalHeader()->setSortIndicator(m_book.sortColumn(),
                                                  m_book.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }

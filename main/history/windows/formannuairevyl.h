@@ -20,6 +20,7 @@ class UserQuestions;
 
 namespace dalvora::history {
 
+class ColumnFitter;
 class DirectoryBook;
 
 class FormAnnuaireVYL final : public QWidget {
@@ -61,6 +62,7 @@ private:
     DirectoryBook& m_book;
     const foundation::Texts& m_texts;
     QTableView* m_grid = nullptr;
+    ColumnFitter* m_fitter = nullptr;
     QLineEdit* m_find = nullptr;
     QToolButton* m_findButton = nullptr;
     QToolButton* m_add = nullptr;

@@ -22,7 +22,10 @@ namespace {
 
 using H = HistoryModel::TableColumn;
 constexpr int kHeaders[] = {textids::kKind, textids::kDate, textids::kHistoryNumber, textids::kCorrespondent, textids::kDuration};
-const QList<double> kWidths = {11.12, 16.5, 12.12, 22.87, 10};
+// The kind, date, number and duration as wide as their texts; the correspondent's name takes
+// the rest of the grid, so every column stands whole in the window.
+const QList<ColumnFit> kFits = {{ColumnFit::Texts}, {ColumnFit::Texts}, {ColumnFit::Texts}, {ColumnFit::Rest},
+                                {ColumnFit::Texts}};
 // The design client area, twips.
 constexpr QSize kDesign(8790, 4710);
 
@@ -85,6 +88,7 @@ FormHistorique::FormHistorique(HistoryList& list, const foundation::Texts& texts
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->installEventFilter(this);
+    m_fitter = new ColumnFitter(*m_grid, kFits);
     layout->addWidget(m_grid, 1);
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { m_list.callBack(i.row()); });
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) { m_list.selectEntries(i.row()); });
@@ -118,8 +122,7 @@ void FormHistorique::bind()
         model->setHeaderData(c, Qt::Horizontal, m_texts.ReadString(kHeaders[c]));
     for (int c = H::kRefHisto; c < H::kColumns; ++c)
         m_grid->setColumnHidden(c, true);
-    setCharacterWidths(*m_grid, kWidths);
-    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_fitter->follow();
 }
 
 void FormHistorique::setTodayTip() { m_today->setToolTip(m_texts.ReadString(m_list.todayOnly() ? textids::kShowAllCalls : textids::kShowTodaysCalls)); }

@@ -13,6 +13,7 @@ namespace dalvora::foundation { class Texts; }
 namespace dalvora::history {
 
 class AgentDbWindows;
+class ColumnFitter;
 class HistoryList;
 
 class FormHistorique final : public QWidget {
@@ -53,6 +54,7 @@ private:
     AgentDbWindows& m_windows;
     std::function<void(QWidget&)> m_purge;
     QTableView* m_grid = nullptr;
+    ColumnFitter* m_fitter = nullptr;
     QToolButton* m_today = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,17 +24,91 @@ void showRefusedWrite(QWidget& window, foundation::UserQuestions& questions, con
     });
 }
 
-void setCharacterWidths(QTableView& view, const QList<double>& units)
+namespace {
+
+// A width in the grid's character units, never narrower than the column's caption.
+int unitsWidth(const QTableView& view, int column, double units)
 {
     // The grid's unit is a digit's width with its share of the cell's margins.
     const double unit = view.fontMetrics().horizontalAdvance(QLatin1Char('0')) * 1.1;
-    // A caption is never cut: a column is at least as wide as its header's text.
-    const QHeaderView& header = *view.horizontalHeader();
     const QAbstractItemModel* model = view.model();
-    for (int c = 0; c < units.size(); ++c) {
-        const QString caption = model ? model->headerData(c, Qt::Horizontal).toString() : QString();
-        const int captionWidth = caption.isEmpty() ? 0 : header.fontMetrics().horizontalAdvance(caption) + 12;
-        view.setColumnWidth(c, std::max({8, int(units[c] * unit + 0.5) + 4, captionWidth}));
+    const QString caption = model ? model->headerData(column, Qt::Horizontal).toString() : QString();
+    const int captionWidth = caption.isEmpty() ? 0 : view.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 12;
+    return std::max({8, int(units * unit + 0.5) + 4, captionWidth});
+}
+
+} // namespace
+
+void setCharacterWidths(QTableView& view, const QList<double>& units)
+{
+    for (int c = 0; c < units.size(); ++c)
+        view.setColumnWidth(c, unitsWidth(view, c, units[c]));
+}
+
+ColumnFitter::ColumnFitter(QTableView& view, QList<ColumnFit> columns)
+    : QObject(&view), m_view(view), m_columns(std::move(columns))
+{
+    view.viewport()->installEventFilter(this);
+}
+
+void ColumnFitter::follow()
+{
+    for (const QMetaObject::Connection& c : std::as_const(m_model))
+        disconnect(c);
+    m_model.clear();
+    if (const QAbstractItemModel* model = m_view.model()) {
+        const auto refit = [this] { fit(); };
+        m_model = {connect(model, &QAbstractItemModel::modelReset, this, refit),
+                   connect(model, &QAbstractItemModel::layoutChanged, this, refit),
+                   connect(model, &QAbstractItemModel::rowsInserted, this, refit),
+                   connect(model, &QAbstractItemModel::rowsRemoved, this, refit),
+                   connect(model, &QAbstractItemModel::dataChanged, this, refit),
+                   connect(model, &QAbstractItemModel::headerDataChanged, this, refit)};
+    }
+    fit();
+}
+
+bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnFitter::fit()
+{
+    QHeaderView& header = *m_view.horizontalHeader();
+    const QAbstractItemView& cells = m_view; // where the table's own size hint is public
+    header.setStretchLastSection(false);
+    const int count = std::min(int(m_columns.size()), header.count());
+    QList<int> natural(count, 0);
+    int taken = 0;
+    int shared = 0;
+    for (int c = 0; c < count; ++c) {
+        if (m_view.isColumnHidden(c))
+            continue;
+        header.setSectionResizeMode(c, QHeaderView::Fixed);
+        natural[c] = m_columns[c].rule == ColumnFit::Units
+                         ? unitsWidth(m_view, c, m_columns[c].units)
+                         : std::max(cells.sizeHintForColumn(c), header.sectionSizeHint(c));
+        (m_columns[c].rule == ColumnFit::Rest ? shared : taken) += natural[c];
+    }
+    // The shares are rounded as they add up, so that together they fill the room; none is
+    // narrower than its caption.
+    const int room = std::max(0, m_view.viewport()->width() - taken);
+    int given = 0;
+    int sharedSoFar = 0;
+    for (int c = 0; c < count; ++c) {
+        if (m_view.isColumnHidden(c))
+            continue;
+        int width = natural[c];
+        if (m_columns[c].rule == ColumnFit::Rest) {
+            sharedSoFar += natural[c];
+            const int upTo = int(qint64(room) * sharedSoFar / std::max(1, shared));
+            width = std::max(header.sectionSizeHint(c), upTo - given);
+            given += width;
+        }
+        m_view.setColumnWidth(c, width);
     }
 }
 

@@ -16,6 +16,33 @@ void showRefusedWrite(QWidget& window, foundation::UserQuestions& questions, con
 // Column widths in the grid's character units.
 void setCharacterWidths(QTableView& view, const QList<double>& units);
 
+// How a grid's column takes its width: a width in the grid's character units, the width of its
+// texts (caption and cells), or a share of what the other columns leave of the grid, in
+// proportion to its texts.
+struct ColumnFit {
+    enum Rule { Units, Texts, Rest };
+    Rule rule;
+    double units = 0;
+};
+
+// Sets a grid's column widths by their rules, again as its rows and its size change.
+class ColumnFitter final : public QObject {
+public:
+    ColumnFitter(QTableView& view, QList<ColumnFit> columns);
+    // Follows the view's model: called again when the view takes another one.
+    void follow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fit();
+
+    QTableView& m_view;
+    QList<ColumnFit> m_columns;
+    QList<QMetaObject::Connection> m_model;
+};
+
 // A column of push buttons, one per row; the view's click on the cell is the press.
 class ButtonCellDelegate final : public QStyledItemDelegate {
 public:

@@ -136,18 +136,24 @@ LegendWindow::LegendWindow(const foundation::Texts& texts, QWidget* parent) : QW
         {"lab_tache", textids::kBoardHandlingTask, colour::kOrange, std::nullopt},
         {"lab_tchat", textids::kInstantMessaging, colour::kDarkOrange, colour::kWhite},
     };
+    // The eight swatches share the legend's design height: a classic 8.25 pt text with a pixel
+    // of margin leaves each its whole caption.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(2);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
     for (const auto& l : labels) {
         auto* label = new QLabel(texts.ReadString(l.text), this);
         label->setObjectName(QString::fromLatin1(l.name));
-        label->setFont(QFont(QStringLiteral("Verdana")));
-        label->setMargin(3);
+        label->setFont(font);
+        label->setMargin(1);
         label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; %2 }")
                                  .arg(fromBgr(l.back).name(),
                                       l.fore ? QStringLiteral("color: %1;").arg(fromBgr(*l.fore).name()) : QString()));
         layout->addWidget(label);
     }
-    resize(platform::twipsToPixels(QSize(3450, 2145), logicalDpiY()).expandedTo(sizeHint()));
+    resize(platform::twipsToPixels(QSize(3450, 2145), logicalDpiY()));
 }
 
 } // namespace dalvora::supervision

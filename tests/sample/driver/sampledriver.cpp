@@ -4,7 +4,9 @@
 //           answers "CLICKED <name>" once the button's action has run, "PLACE <name>" answers
 //           "<name>=<x>,<y>,<width>,<height>,<shown>" (the control's place in the window's client
 //           area, shown 1 or 0), "SHOT <file>" waits until the screen shows the window as it
-//           renders itself, saves its client area and answers "SHOT done", "QUIT".
+//           renders itself, saves its client area and answers "SHOT done", "WHOLE" answers
+//           "WHOLE ok" when every shown label and button with a text draws it whole on the last
+//           shot, else "WHOLE " and what is cut, "QUIT".
 //   stdout: "MESSAGE <text>" for every message box.
 #include "sample/exempleappli.h"
 #include "tests/support/screenshot.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv)
     window.move(700, 40);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
+    QImage lastShot;
     const auto handle = [&](const QString& line) {
         const QString arg = line.section(u' ', 1);
         if (line == QLatin1String("QUIT")) {
@@ -77,9 +80,26 @@ int main(int argc, char** argv)
             dalvora::test::DrawnWindows drawn({&window});
             if (!drawn.waitDrawn())
                 say(QStringLiteral("SHOT undrawn: ") + drawn.state());
-            else
-                say(drawn.picture(&window).save(arg) ? QStringLiteral("SHOT done") : QStringLiteral("SHOT failed"));
+            else {
+                lastShot = drawn.picture(&window);
+                say(lastShot.save(arg) ? QStringLiteral("SHOT done") : QStringLiteral("SHOT failed"));
+            }
             input.setEnabled(true);
+        } else if (line == QLatin1String("WHOLE")) {
+            QStringList cut;
+            QList<QWidget*> controls;
+            for (QLabel* l : window.findChildren<QLabel*>())
+                controls << l;
+            for (QPushButton* b : window.findChildren<QPushButton*>())
+                controls << b;
+            for (QWidget* control : std::as_const(controls)) {
+                if (!control->isVisible() || control->property("text").toString().trimmed().isEmpty())
+                    continue;
+                const ::testing::AssertionResult shown = dalvora::test::showsText(lastShot, control);
+                if (!shown)
+                    cut << (control->property("text").toString() + QStringLiteral(": ") + QString::fromUtf8(shown.message()));
+            }
+            say(QStringLiteral("WHOLE ") + (cut.isEmpty() ? QStringLiteral("ok") : cut.join(QStringLiteral("; "))));
         }
     };
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
