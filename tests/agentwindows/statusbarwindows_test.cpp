@@ -4,8 +4,8 @@
 #include "agent/windows/formlogvyl.h"
 #include "agent/windows/statusbarpictures.h"
 #include "agent/windows/traycallbackwindow.h"
-#include "tests/support/screenpointer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 #include "tests/support/statusbarfixture.h"
 
 #include <QAction>
@@ -321,7 +321,8 @@ TEST_P(PauseScreens, EveryReasonIsDrawnWholeAndTheLastCanBeClicked)
             EXPECT_TRUE(test::showsCell(shot, grid, grid->model()->index(r, c)));
 
     const QRect last = grid->visualRect(grid->model()->index(count - 1, 1));
-    ASSERT_TRUE(test::pointerClick(grid->viewport()->mapToGlobal(last.center())));
+    test::SeenPointer pointer;
+    ASSERT_TRUE(pointer.click(grid->viewport()->mapToGlobal(last.center())));
     const QString code = QString::number(reasonList[count - 1].code);
     const QString frame = QStringLiteral("0105%1%2|").arg(code.size() + 1, 6, 10, QLatin1Char('0')).arg(code);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frames().isEmpty(); }, 5000));

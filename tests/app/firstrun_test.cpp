@@ -2,7 +2,6 @@
 // window before any connection, the identification validates itself from the start flag, and
 // the log-in reaches the fake CTI server; the next start connects with the station file left.
 #include "dalvoraprocess.h"
-#include "xkeyboard.h"
 
 #include "platform/folders.h"
 #include "tests/support/ctiframes.h"
@@ -10,6 +9,7 @@
 #include "tests/support/fakectiserver.h"
 #include "tests/support/stationlogin.h"
 #include "tests/support/tempprogramfolder.h"
+#include "tests/support/xkeyboard.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // check keeps the tab, the port box takes four digits only; and under Xvfb each tab is drawn.
 #include "foundation/windows/configvylwindow.h"
 #include "tests/foundation/configfixture.h"
-#include "tests/support/screenpointer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -187,15 +187,16 @@ TEST(ConfigScreen, AFreshStationShowsTheLinksPortAndTakesTheOk)
     foundation::ConfigVYL& d = f.open();
     ConfigVylWindow w(d, f.stack.texts);
     ASSERT_FALSE(test::shootWindow(w).isNull());
+    test::SeenPointer pointer;
     QTabBar* bar = w.TabConfig()->tabBar();
-    ASSERT_TRUE(test::pointerClick(bar->mapToGlobal(bar->tabRect(0).center())));
+    ASSERT_TRUE(pointer.click(bar->mapToGlobal(bar->tabRect(0).center())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.TabConfig()->currentIndex() == 0; }, 5000));
     const QImage shot = test::takeScreenshot(&w, QStringLiteral("ConfigVYL-fresh-station"));
     auto* port = child<QLineEdit>(w, "NumSocket");
     EXPECT_TRUE(test::showsText(shot, port, QStringLiteral("4242")));
 
     auto* ok = child<QPushButton>(w, "CdeOk");
-    ASSERT_TRUE(test::pointerClick(ok->mapToGlobal(ok->rect().center())));
+    ASSERT_TRUE(pointer.click(ok->mapToGlobal(ok->rect().center())));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.station(QStringLiteral("CONNEXION"), QStringLiteral("NUMSOCKET")) == "4242"; },
                                 5000));
     EXPECT_TRUE(f.questions.asked.isEmpty()) << qPrintable(f.questions.asked.join(u'\n'));

@@ -3,8 +3,8 @@
 #include "foundation/qttranslation.h"
 #include "foundation/windows/messageboxes.h"
 #include "tests/support/foundationstack.h"
-#include "tests/support/screenpointer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 #include "tests/support/testpaths.h"
 
 #include <QAbstractButton>
@@ -29,19 +29,20 @@ namespace {
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 // Runs `look` on the box once it is up and drawn, then lets the mouse press `answer`.
-void whenShown(std::function<void(QMessageBox&, const QImage&)> look, QMessageBox::StandardButton answer)
+void whenShown(test::SeenPointer& pointer, std::function<void(QMessageBox&, const QImage&)> look,
+               QMessageBox::StandardButton answer)
 {
-    QTimer::singleShot(0, [look = std::move(look), answer] {
+    QTimer::singleShot(0, [&pointer, look = std::move(look), answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            whenShown(look, answer);
+            whenShown(pointer, look, answer);
             return;
         }
         test::DrawnWindows drawn({box});
         EXPECT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
         look(*box, drawn.picture(box));
         QAbstractButton* button = box->button(answer);
-        EXPECT_TRUE(test::pointerClick(button->mapToGlobal(button->rect().center())));
+        EXPECT_TRUE(pointer.click(button->mapToGlobal(button->rect().center())));
     });
 }
 
@@ -71,6 +72,7 @@ TEST(QtTextsScreen, TheBoxesButtonsAndTheDatePickersSpeakTheDictionarysLanguage)
     date.resize(220, 28);
     TranslatedStation station;
     foundation::Texts& texts = station.stack.texts;
+    test::SeenPointer pointer;
 
     const struct {
         int language;
@@ -87,6 +89,7 @@ TEST(QtTextsScreen, TheBoxesButtonsAndTheDatePickersSpeakTheDictionarysLanguage)
         texts.SetLangueVYL(l.language);
         foundation::MessageBoxes boxes;
         whenShown(
+            pointer,
             [&](QMessageBox& box, const QImage& shot) {
                 EXPECT_TRUE(test::showsText(shot, box.button(QMessageBox::Yes),
                                             QLatin1Char('&') + QString::fromUtf8(l.yes)));
@@ -98,7 +101,7 @@ TEST(QtTextsScreen, TheBoxesButtonsAndTheDatePickersSpeakTheDictionarysLanguage)
 
         QMessageBox withCancel(QMessageBox::Question, QStringLiteral("Dalvora"), QStringLiteral("Enregistrer ?"),
                                QMessageBox::Ok | QMessageBox::Cancel);
-        whenShown([&](QMessageBox& box, const QImage& shot) {
+        whenShown(pointer, [&](QMessageBox& box, const QImage& shot) {
             EXPECT_TRUE(test::showsText(shot, box.button(QMessageBox::Cancel), QString::fromUtf8(l.cancel)));
         },
                   QMessageBox::Cancel);
@@ -108,7 +111,7 @@ TEST(QtTextsScreen, TheBoxesButtonsAndTheDatePickersSpeakTheDictionarysLanguage)
         const QImage picker = test::takeScreenshot(&date, QString::fromUtf8(l.shot));
         EXPECT_TRUE(date.text().contains(QString::fromUtf8(l.month))) << qPrintable(date.text());
         EXPECT_TRUE(test::showsText(picker, date.findChild<QLineEdit*>(), date.text()));
-        ASSERT_TRUE(test::pointerClick(date.mapToGlobal(QPoint(date.width() - 8, date.height() / 2))));
+        ASSERT_TRUE(pointer.click(date.mapToGlobal(QPoint(date.width() - 8, date.height() / 2))));
         QCalendarWidget* calendar = date.calendarWidget();
         ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }, 5000));
         auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
@@ -126,6 +129,7 @@ TEST(MessageBoxScreen, TheInformationAndWarningBoxesDrawTheirIcons)
     if (!onXcb())
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     foundation::MessageBoxes boxes;
+    test::SeenPointer pointer;
     const struct {
         void (foundation::MessageBoxes::*show)(const QString&, const QString&);
         QMessageBox::Icon icon;
@@ -134,6 +138,7 @@ TEST(MessageBoxScreen, TheInformationAndWarningBoxesDrawTheirIcons)
     for (const auto& k : kinds) {
         SCOPED_TRACE(int(k.icon));
         whenShown(
+            pointer,
             [&](QMessageBox& box, const QImage& shot) {
                 EXPECT_EQ(box.icon(), k.icon);
                 auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));

@@ -5,7 +5,8 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/eventwait.h"
-#include "tests/support/xinput.h"
+#include "tests/support/seenpointer.h"
+#include "tests/support/xkeyboard.h"
 
 #include "history/directorybook.h"
 #include "history/filterengine.h"
@@ -432,7 +433,8 @@ protected:
 // typed into the find box and Return.
 TEST_F(HistoryWindowsScreen, TheFindSearchesTheColumnOfTheHeaderClickedCaseAndAccentsIgnored)
 {
-    const XInput x;
+    SeenPointer pointer;
+    const XKeyboard keys;
     contacts({{"Librairie Centrale", "Martin", "Anne"},
               {"Atelier Dupuis", "Lebrun", "Paul"},
               {"Banque du Nord", "Étienne", "Marc"},
@@ -450,7 +452,7 @@ TEST_F(HistoryWindowsScreen, TheFindSearchesTheColumnOfTheHeaderClickedCaseAndAc
     QHeaderView* header = grid->horizontalHeader();
     const QPoint name(header->sectionViewportPosition(DirectoryBook::kNom) + header->sectionSize(DirectoryBook::kNom) / 2,
                       header->height() / 2);
-    ASSERT_TRUE(x.click(header->viewport(), name));
+    ASSERT_TRUE(pointer.click(header->viewport(), name));
     // After the ascending sort of the load, the first click sorts descending.
     ASSERT_TRUE(runEventsUntil([&] { return directory.sortColumn() == DirectoryBook::kNom; }, 5000));
     EXPECT_EQ(column(grid, DirectoryBook::kNom), (QStringList{"Zoé", "Martin", "Lebrun", "Étienne", "Émilie", "de la Tour"}));
@@ -468,7 +470,7 @@ TEST_F(HistoryWindowsScreen, TheFindSearchesTheColumnOfTheHeaderClickedCaseAndAc
         {QStringLiteral("\b\b\b\bzoe\r"), QStringLiteral("Zoé")},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(x.type(w.StrFind(), c.typed)) << qPrintable(c.typed);
+        ASSERT_TRUE(keys.type(w.StrFind(), c.typed)) << qPrintable(c.typed);
         EXPECT_TRUE(runEventsUntil(
             [&] {
                 const QModelIndex at = grid->currentIndex();

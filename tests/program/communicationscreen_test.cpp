@@ -12,14 +12,13 @@
 #include "features/windows/formnumrediriger.h"
 #include "foundation/texts.h"
 #include "tests/support/moveresizemanager.h"
+#include "tests/support/xcbcalls.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
 #include <QWindow>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
 
 using namespace dalvora;
 using calls::frame::Piece;
@@ -34,8 +33,7 @@ void syncWithServer(test::ProgramScript& p)
 {
     p.gui([] {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* c = x11->connection();
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        test::roundTrip(x11->connection());
     });
 }
 

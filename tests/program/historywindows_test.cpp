@@ -5,7 +5,9 @@
 #include "tests/support/ctiframes.h"
 #include "app/wiring/voicemailwiring.h"
 #include "tests/support/historydatabase.h"
-#include "tests/support/xinput.h"
+#include "tests/support/closerequest.h"
+#include "tests/support/seenpointer.h"
+#include "tests/support/xkeyboard.h"
 
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
@@ -148,7 +150,8 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n[SOFTWARE\\Velmor\\VYL\\Repertoire]\r\nCreateFicheAuto=Oui\r\n");
-        const test::XInput x;
+        test::SeenPointer pointer;
+        const test::XKeyboard keys;
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(0, "V7|");
         ASSERT_TRUE(s.server.expectSilence(200));
@@ -180,7 +183,7 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
         ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory()->pos() == QPoint(420, 360); }));
         p.gui([&] {
             history::FormAnnuaireVYL* w = windows(p).busDirectory();
-            EXPECT_TRUE(x.click(w->findChild<QToolButton*>(QStringLiteral("CdeToolBar_Ajouter"))));
+            EXPECT_TRUE(pointer.click(w->findChild<QToolButton*>(QStringLiteral("CdeToolBar_Ajouter"))));
         });
         ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory()->findChild<QGroupBox*>(QStringLiteral("FrameAjout"))->isVisible(); }));
         // Each field typed once the one before holds its text: the keys reach the field that has
@@ -190,13 +193,13 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
             const auto edit = [&p, field = field] {
                 return windows(p).busDirectory()->findChild<QLineEdit*>(QString::fromLatin1(field));
             };
-            p.gui([&] { EXPECT_TRUE(x.type(edit(), QString::fromLatin1(text))); });
+            p.gui([&] { EXPECT_TRUE(keys.type(edit(), QString::fromLatin1(text))); });
             ASSERT_TRUE(p.waitFor([&] { return edit()->text() == QLatin1String(text); }))
                 << field << ": " << qPrintable(p.read<QString>([&] { return edit()->text(); }));
         }
-        p.gui([&] { EXPECT_TRUE(x.click(windows(p).busDirectory()->findChild<QPushButton*>(QStringLiteral("CdeAjouter")))); });
+        p.gui([&] { EXPECT_TRUE(pointer.click(windows(p).busDirectory()->findChild<QPushButton*>(QStringLiteral("CdeAjouter")))); });
         ASSERT_TRUE(p.waitFor([&] { return !windows(p).busDirectory()->findChild<QGroupBox*>(QStringLiteral("FrameAjout"))->isVisible(); }));
-        p.gui([&] { EXPECT_TRUE(x.close(windows(p).busDirectory())); });
+        p.gui([&] { EXPECT_TRUE(test::requestClose(windows(p).busDirectory())); });
         ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory() == nullptr; }));
 
         // Answered: the call's line names the caller.

@@ -21,7 +21,8 @@
 #include "supervision/windows/chatwindows.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/stationlogin.h"
-#include "tests/support/xinput.h"
+#include "tests/support/closerequest.h"
+#include "tests/support/seenpointer.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -293,7 +294,7 @@ TEST(ProgramOnScreen, ASubscriberListClosedAndOpenedAgainShowsTheSubscribersAdde
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         SupervisedProgram t(harness, p);
-        const test::XInput x;
+        test::SeenPointer pointer;
         ASSERT_TRUE(t.s.logIn());
         t.s.server.sendFrame(0, "zor_abonne|3|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||");
         ASSERT_TRUE(t.openFromAgentMenu());
@@ -323,7 +324,7 @@ TEST(ProgramOnScreen, ASubscriberListClosedAndOpenedAgainShowsTheSubscribersAdde
             p.gui([&] {
                 supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
                 QTableWidget& g = w->GridSup();
-                EXPECT_TRUE(x.click(g.viewport(), g.visualItemRect(g.item(0, 2)).center(), Qt::RightButton));
+                EXPECT_TRUE(pointer.click(g.viewport(), g.visualItemRect(g.item(0, 2)).center(), Qt::RightButton));
             });
             ASSERT_TRUE(p.waitFor([&] {
                 const QMenu* m = p.windows().supervisionWindows.SupVyl()->lastPopup();
@@ -332,13 +333,13 @@ TEST(ProgramOnScreen, ASubscriberListClosedAndOpenedAgainShowsTheSubscribersAdde
             p.gui([&] {
                 supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
                 QMenu* m = w->lastPopup();
-                EXPECT_TRUE(x.click(m, m->actionGeometry(w->action(QStringLiteral("MenuConfigsupervision_Agent"))).center()));
+                EXPECT_TRUE(pointer.click(m, m->actionGeometry(w->action(QStringLiteral("MenuConfigsupervision_Agent"))).center()));
             });
         };
         openList();
         ASSERT_TRUE(p.waitFor([&] { return rowsNow().size() == 3; })) << qPrintable(rows().join(u','));
 
-        p.gui([&] { EXPECT_TRUE(x.close(list())); });
+        p.gui([&] { EXPECT_TRUE(test::requestClose(list())); });
         ASSERT_TRUE(p.waitFor([&] { return list() == nullptr; })) << "closed, the list is unloaded";
         t.s.server.sendFrame(0, "zor_abonne|4|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||"
                                 "2045|Roux|Marc|404||");

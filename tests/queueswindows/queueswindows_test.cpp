@@ -11,8 +11,8 @@
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallmessages.h"
 #include "queues/windows/queueviews.h"
-#include "tests/support/screenpointer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -419,6 +419,7 @@ TEST_F(QueueScreens, APlainClickAfterABackgroundDragLeavesTheWindowInPlace)
     queues::WallboardWindow* const windows[] = {&views.formAllAcd(), &views.formAllAttente()};
     const QString sections[] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
     const char* const tiles[] = {"GC_Att_1", "GC_NbAtt_1"};
+    test::SeenPointer pointer;
     for (int i = 0; i < 2; ++i) {
         queues::WallboardWindow& w = *windows[i];
         SCOPED_TRACE(sections[i].toStdString());
@@ -432,20 +433,20 @@ TEST_F(QueueScreens, APlainClickAfterABackgroundDragLeavesTheWindowInPlace)
         const QPoint corner = w.piece(queues::FramePiece::LeftTop)->mapToGlobal(QPoint(0, 0));
         for (const QPoint at : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2)}) {
             clock.advance(200);
-            ASSERT_TRUE(test::pointerTo(corner + at));
+            ASSERT_TRUE(pointer.moveTo(corner + at));
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.revealed() && w.mask().isEmpty(); }, 5000));
 
         // Pressed on the left margin, released 40 pixels right and 25 down.
         const QPoint margin = w.mapToGlobal(QPoint(2, w.height() / 2));
-        ASSERT_TRUE(test::pointerDrag(margin, margin + QPoint(40, 25)));
+        ASSERT_TRUE(pointer.drag(margin, margin + QPoint(40, 25)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == QPoint(340, 325); }, 5000))
             << w.pos().x() << "," << w.pos().y();
 
         for (const char* name : {"mid_mid", "left_down", tiles[i]}) {
             QWidget* piece = test::named(w, name);
             ASSERT_NE(piece, nullptr);
-            ASSERT_TRUE(test::pointerClick(piece->mapToGlobal(piece->rect().center())));
+            ASSERT_TRUE(pointer.click(piece->mapToGlobal(piece->rect().center())));
             QCoreApplication::processEvents();
             EXPECT_EQ(w.pos(), QPoint(340, 325)) << name;
         }

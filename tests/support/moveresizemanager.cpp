@@ -1,10 +1,10 @@
 #include "tests/support/moveresizemanager.h"
 
+#include "tests/support/xcbcalls.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <poll.h>
-#include <xcb/xcb.h>
 
 namespace dalvora::test {
 
@@ -26,21 +26,10 @@ enum Direction : quint32 {
 constexpr quint32 kMinSizeFlag = 1U << 4; // PMinSize of WM_NORMAL_HINTS
 constexpr int kTurnMs = 20;               // how often the thread looks at its stop flag
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
 bool hasProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name)
 {
-    xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_ATOM_ANY, 0, 1), nullptr);
-    const bool has = r && r->type != XCB_ATOM_NONE;
-    std::free(r);
-    return has;
+    const auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_ATOM_ANY, 0, 1), nullptr));
+    return r && r->type != XCB_ATOM_NONE;
 }
 
 } // namespace
@@ -89,8 +78,8 @@ MoveResizeManager::MoveResizeManager()
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_root, check, XCB_ATOM_WINDOW, 32, 1, &m_check);
     const xcb_atom_t offered[] = {m_moveResizeAtom, check};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_root, supported, XCB_ATOM_ATOM, 32, 2, offered);
-    // A round trip: the announcement is in force before the first request can come.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // The announcement is in force before the first request can come.
+    roundTrip(c);
     m_thread = std::thread([this] { run(); });
 }
 

@@ -1,10 +1,10 @@
 #include "xnotificationarea.h"
 
+#include "tests/support/xcbcalls.h"
+
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <xcb/xcb.h>
 
 namespace dalvora::test {
 
@@ -13,14 +13,6 @@ namespace {
 constexpr int kSlots = 8;
 constexpr uint32_t kRequestDock = 0;     // SYSTEM_TRAY_REQUEST_DOCK
 constexpr uint32_t kEmbeddedNotify = 0;  // XEMBED_EMBEDDED_NOTIFY
-
-xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr),
-        &std::free);
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 void sendMessage(xcb_connection_t* c, xcb_window_t to, xcb_atom_t type, std::initializer_list<uint32_t> data,
                  uint32_t mask)
@@ -51,7 +43,7 @@ XNotificationArea::XNotificationArea()
     for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&screens);
     const xcb_screen_t* screen = screens.data;
-    const xcb_atom_t selection = atom(c, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber));
+    const xcb_atom_t selection = atom(c, ("_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber)).constData());
     m_opcode = atom(c, "_NET_SYSTEM_TRAY_OPCODE");
     m_xembed = atom(c, "_XEMBED");
 
@@ -64,8 +56,7 @@ XNotificationArea::XNotificationArea()
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     xcb_map_window(c, m_window);
     xcb_set_selection_owner(c, m_window, selection, XCB_CURRENT_TIME);
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
+    const auto owner = reply(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
     if (!owner || owner->owner != m_window) {
         xcb_disconnect(c);
         return;

@@ -1,9 +1,9 @@
 #include "tests/support/xpointer.h"
 
+#include "tests/support/xcbcalls.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 namespace dalvora::test {
 
@@ -22,55 +22,28 @@ quint8 buttonNumber(Qt::MouseButton button)
 
 } // namespace
 
-XPointer::XPointer()
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return;
-    }
-    xcb_test_get_version_reply_t* version =
-        xcb_test_get_version_reply(c, xcb_test_get_version(c, 2, 2), nullptr);
-    const bool extension = version != nullptr;
-    std::free(version);
-    if (!extension) {
-        xcb_disconnect(c);
-        return;
-    }
-    m_connection = c;
-    m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
+XPointer::XPointer() = default;
 
 XPointer::~XPointer()
 {
     for (const Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton})
         if (m_pressed & b)
             release(b);
-    if (m_connection)
-        xcb_disconnect(m_connection);
-}
-
-void XPointer::fake(quint8 type, quint8 detail, QPoint at)
-{
-    if (!m_connection)
-        return;
-    xcb_test_fake_input(m_connection, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_NONE,
-                        qint16(at.x()), qint16(at.y()), 0);
-    // A round trip: the server has taken the input in when the call returns.
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
 
 QPoint XPointer::position() const
 {
-    if (!m_connection)
+    if (!m_x.get())
         return {};
-    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
-    const QPoint at = r ? QPoint(r->root_x, r->root_y) : QPoint();
-    std::free(r);
-    return at;
+    const auto r = reply(xcb_query_pointer_reply(m_x.get(), xcb_query_pointer(m_x.get(), m_x.root()), nullptr));
+    return r ? QPoint(r->root_x, r->root_y) : QPoint();
 }
 
-void XPointer::moveTo(QPoint global) { fake(XCB_MOTION_NOTIFY, 0, global); }
+void XPointer::moveTo(QPoint global)
+{
+    m_x.fake(XCB_MOTION_NOTIFY, 0, global);
+    m_x.sync();
+}
 
 void XPointer::glideTo(QPoint global)
 {
@@ -81,17 +54,16 @@ void XPointer::glideTo(QPoint global)
         moveTo(from + travel * i / steps);
 }
 
-void XPointer::press(Qt::MouseButton button)
+void XPointer::button(Qt::MouseButton button, bool press)
 {
-    fake(XCB_BUTTON_PRESS, buttonNumber(button));
-    m_pressed |= button;
+    m_x.fake(press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, buttonNumber(button));
+    m_x.sync();
+    m_pressed.setFlag(button, press);
 }
 
-void XPointer::release(Qt::MouseButton button)
-{
-    fake(XCB_BUTTON_RELEASE, buttonNumber(button));
-    m_pressed &= ~Qt::MouseButtons(button);
-}
+void XPointer::press(Qt::MouseButton b) { button(b, true); }
+
+void XPointer::release(Qt::MouseButton b) { button(b, false); }
 
 void XPointer::click(QPoint global, Qt::MouseButton button)
 {

@@ -2,13 +2,14 @@
 // The mouse as the X server moves it. Motion and buttons go in through the XTEST extension,
 // so they reach whichever window the server finds under the pointer, grabs and stacking
 // included, as the agent's own mouse does. Each call returns once the server has taken the
-// input in; what the program makes of it is for the test to wait on. The pointer has an X
-// connection of its own, so a script's thread uses it while the program keeps the main one.
+// input in; what the program makes of it is for the test to wait on (SeenPointer waits for
+// the program's windows to receive it). The pointer has an X connection of its own, so a
+// script's thread uses it while the program keeps the main one.
+#include "tests/support/xtestconnection.h"
+
 #include <QPoint>
 #include <QRect>
 #include <Qt>
-
-struct xcb_connection_t;
 
 namespace dalvora::test {
 
@@ -22,7 +23,7 @@ public:
     XPointer& operator=(const XPointer&) = delete;
 
     // False when there is no X server or it lacks the XTEST extension.
-    bool available() const { return m_connection != nullptr; }
+    bool available() const { return m_x.get() != nullptr; }
 
     // The pointer jumps to that point of the screen.
     void moveTo(QPoint global);
@@ -35,11 +36,10 @@ public:
     void click(const QRect& place, Qt::MouseButton button = Qt::LeftButton) { click(place.center(), button); }
 
 private:
-    void fake(quint8 type, quint8 detail, QPoint at = {});
+    void button(Qt::MouseButton button, bool press);
     QPoint position() const;
 
-    xcb_connection_t* m_connection = nullptr;
-    quint32 m_root = 0;
+    XTestConnection m_x;
     Qt::MouseButtons m_pressed;
 };
 
