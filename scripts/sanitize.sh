@@ -3,7 +3,9 @@
 # test suite there; any report fails its test.
 #   scripts/sanitize.sh [--unit]    --unit: builds and runs all but the whole-program tests
 # The build is clang's, a third of the time GCC takes over the instrumented code, at -O0: a
-# fifth faster to build than -O1, and every fault is still caught where it happens.
+# fifth faster to build than -O1, and every fault is still caught where it happens. It reads
+# every header itself: clang's warnings over a precompiled header are not those of the plain
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --no-build
@@ -15,7 +17,7 @@ if [ "${1:-}" = --unit ]; then
   program=OFF
   targets=(--target dalvora_unit_tests)
 fi
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DDALVORA_SANITIZE=ON -DDALVORA_PROGRAM_TESTS=$program \
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DDALVORA_SANITIZE=ON -DDALVORA_PROGRAM_TESTS=$program -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g -DNDEBUG" >/dev/null
 cmake --build build-asan -j "$(nproc)" "${targets[@]}"
 

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTest>
+#include <QIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -38,6 +39,10 @@ void whenShown(test::SeenPointer& pointer, std::function<void(QMessageBox&, cons
             whenShown(pointer, look, answer);
             return;
         }
+        // With a session bus up, the buttons' standard icons come out differently on the screen
+        // and in the box's own rendering; the texts are what this test reads.
+        for (QAbstractButton* b : box->buttons())
+            b->setIcon(QIcon());
         test::DrawnWindows drawn({box});
         EXPECT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
         look(*box, drawn.picture(box));

@@ -173,7 +173,9 @@ bool DrawnWindows::drawn()
                           .arg(w->objectName())
                           .arg(different)
                           .arg(rendered.width() * rendered.height());
-            m_mismatch = {w->objectName(), screen.copy(place), rendered};
+            const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                           : w->objectName();
+            m_mismatch = {name, screen.copy(place), rendered};
             for (QWidget* other : QApplication::topLevelWidgets()) {
                 if (other->isVisible() && !m_windows.contains(other) && placeOnScreen(other).intersects(place))
                     m_state += QStringLiteral(", ") + other->objectName() + QStringLiteral(" overlaps it");
