@@ -35,7 +35,7 @@ protected:
     const QStringList& lines(KitTraces::List list) { return f.kit.traces().lines(list); }
     KitFixture f;
     appinterface::DdeRegistration dde;
-    appinterface::TraceInterface trace{{f.settings, f.logs, f.texts, f.identity, dde, [this] { return GetParam().applicationLink; }}};
+    appinterface::TraceInterface trace{{f.settings, f.logs, f.texts, f.identity, dde, [] { return GetParam().applicationLink; }}};
 };
 
 TEST_P(KitShowTraces, TheListsShowTheInterfaceTraceAndNotTheProgramsLog)
