@@ -1,4 +1,5 @@
 #include "tests/acd/acdfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 using namespace dalvora;
 
 namespace {
-const QString kConnexion = QStringLiteral("CONNEXION");
-const QString kTelephone = QStringLiteral("TELEPHONE");
+using test::kConnexion;
+using test::kTelephone;
 
 class AcdSession : public ::testing::Test, protected test::AcdFixture {};
 

@@ -1,5 +1,6 @@
 #include "agent/agentmenu.h"
 #include "tests/support/agentfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -11,7 +12,7 @@ using agent::ConnectFRM;
 namespace menu = agent::menu;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 // Enabled state of the five commands that the state sets, then MnuQuitter: "TTFFF T".
 QString commandSet(const ConnectFRM& frm)

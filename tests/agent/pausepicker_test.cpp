@@ -1,4 +1,5 @@
 #include "tests/support/statusbarfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@ using namespace dalvora;
 using agent::SortOrder;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class PausePickerTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:

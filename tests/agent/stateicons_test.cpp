@@ -1,4 +1,5 @@
 #include "tests/support/statusbarfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ using agent::StateImage;
 using agent::StatusBarIcons;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class StateIconsTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:

@@ -1,5 +1,6 @@
 #include "agent/agentmenu.h"
 #include "tests/support/statusbarfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ using namespace dalvora;
 namespace menu = agent::menu;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class TrayCallbackTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:

@@ -7,6 +7,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/seenpointer.h"
 #include "tests/support/statusbarfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ using agent::FormListePause;
 using agent::FormLogVYL;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class StatusBarWindowsTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:

@@ -11,7 +11,7 @@ namespace {
 using appinterface::ApplicationEventSender;
 using appinterface::SendResult;
 
-struct Case {
+struct EventCase {
     std::function<void(ApplicationEventSender&)> publish;
     const char* text;
     qint32 level;
@@ -19,7 +19,7 @@ struct Case {
 
 TEST(ApplicationEvents, EachWriterPublishesItsTextAtItsLevel)
 {
-    const Case cases[] = {
+    const EventCase cases[] = {
         {[](ApplicationEventSender& e) { e.EnvoyerAppelTelephonique("0612", "3105"); }, "1|0612|3105|", 0},
         {[](ApplicationEventSender& e) { e.EnvoyerAppelIdClientEntrant("C7", "3105"); }, "2|C7|3105|", 0},
         {[](ApplicationEventSender& e) { e.EnvoyerRequestIdentification(55, "0612", "3105"); }, "3|55|0612|3105|", 0},
@@ -60,7 +60,7 @@ TEST(ApplicationEvents, EachWriterPublishesItsTextAtItsLevel)
         {[](ApplicationEventSender& e) { e.EnvoyerAutomateAppel("Pre|view", "Camp\r3", "06|01", "1|K|V|"); },
          "11|Preview|Camp3|0601|1|K|V||", 0},
     };
-    for (const Case& c : cases) {
+    for (const EventCase& c : cases) {
         AppFixture f;
         auto level0 = std::make_shared<RecordingListener>();
         auto level1 = std::make_shared<RecordingListener>();

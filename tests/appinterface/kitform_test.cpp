@@ -1,5 +1,6 @@
 // The kit window's load, its PBX option, its trace half and its emulation buttons.
 #include "kitfixture.h"
+#include "tests/support/storedsections.h"
 
 
 #include <QSignalSpy>
@@ -10,8 +11,8 @@ using appinterface::KitForm;
 using dalvora::test::KitFixture;
 
 namespace {
-const QString kConnexion = QStringLiteral("CONNEXION");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kConnexion;
+using test::kVyl;
 
 QByteArray station(const QByteArray& vylLines)
 {

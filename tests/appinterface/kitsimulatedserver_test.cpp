@@ -4,6 +4,7 @@
 
 #include "cti/comrecord.h"
 #include "foundation/serversend.h"
+#include "tests/support/storedsections.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using dalvora::test::kTel1;
 using dalvora::test::kTel2;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 struct PhoneLine {
     qint32 etat = kIdle;

@@ -4,6 +4,7 @@
 
 #include "appinterface/windows/kit.h"
 #include "appinterface/windows/kithost.h"
+#include "tests/support/storedsections.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,7 +27,7 @@ using dalvora::test::kTel1;
 using namespace dalvora::appinterface::kitstate;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class KitWindow : public ::testing::Test {
 protected:

@@ -6,13 +6,13 @@
 #include "platform/cp1252.h"
 #include "tests/support/foundationfixture.h"
 #include "tests/cti/nortelfakes.h"
+#include "tests/support/storedsections.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace dalvora::test {
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 const QString kIn = QStringLiteral("================>> ");
 const QString kOut = QStringLiteral(" <<=== ");

@@ -4,6 +4,7 @@
 #include "tests/appinterface/appfixture.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/refusingport.h"
+#include "tests/support/storedsections.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -11,7 +12,6 @@
 
 namespace dalvora::test {
 namespace {
-const QString kConnexion = QStringLiteral("CONNEXION");
 
 class NoSocketTrace final : public appinterface::TraceSockets {
 public:

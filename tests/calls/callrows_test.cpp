@@ -2,13 +2,14 @@
 #include "calls/callrows.h"
 #include "cti/communicationwindow.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
 using namespace dalvora;
 
 namespace {
-const QString kWinCom = QStringLiteral("VYL_WINCOM");
+using test::kWinCom;
 
 QDateTime at(const char* text)
 {

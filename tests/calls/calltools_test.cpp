@@ -17,6 +17,7 @@
 #include "history/speeddialstore.h"
 #include "tests/support/callsfixture.h"
 #include "tests/calls/dialpadparts.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include "foundation/aboutbox.h"
@@ -27,9 +28,9 @@ using namespace dalvora;
 namespace etat = cti::etat;
 
 namespace {
-const QString kConnexion = QStringLiteral("CONNEXION");
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kConnexion;
+using test::kTelephone;
+using test::kVyl;
 
 class FakeLauncher final : public foundation::ProgramLauncher {
 public:

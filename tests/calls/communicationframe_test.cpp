@@ -3,6 +3,7 @@
 #include "calls/communicationframe.h"
 #include "cti/communicationwindow.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using calls::CommunicationFrame;
 using namespace calls::frame;
 
 namespace {
-const QString kWinCom = QStringLiteral("VYL_WINCOM");
+using test::kWinCom;
 
 class Profile final : public calls::CommunicationProfile {
 public:

@@ -4,6 +4,7 @@
 #include "calls/failurewatch.h"
 #include "calls/numberformat.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -13,8 +14,8 @@ using namespace dalvora;
 namespace etat = cti::etat;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kTelephone;
+using test::kVyl;
 
 class DiallerTest : public ::testing::Test, public test::CallsFixture {
 protected:

@@ -4,6 +4,7 @@
 #include "calls/failurewatch.h"
 #include "calls/numberformat.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 using namespace dalvora;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
+using test::kTelephone;
 
 class DialPadTest : public ::testing::Test, public test::CallsFixture {
 protected:

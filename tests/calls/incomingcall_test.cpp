@@ -2,6 +2,7 @@
 // position and the strip layout.
 #include "calls/incomingcall.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@ namespace etat = cti::etat;
 using calls::PopupLayout;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kTelephone;
+using test::kVyl;
 
 class IncomingCallTest : public ::testing::Test, public test::CallsFixture {
 protected:

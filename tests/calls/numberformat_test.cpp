@@ -1,6 +1,7 @@
 // The dialling plan's normalisation.
 #include "calls/numberformat.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using calls::FormaterNumero;
 using calls::DiallingPlan;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
+using test::kTelephone;
 
 const DiallingPlan kDefaults{QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10};
 

@@ -16,6 +16,7 @@
 #include "tests/support/callsfixture.h"
 #include "tests/support/scriptedcrmnumbers.h"
 #include "tests/callswindows/communicationfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ using namespace dalvora;
 namespace etat = cti::etat;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
+using test::kTelephone;
 
 class CallsWindowsTest : public ::testing::Test, public test::CallsFixture {
 protected:

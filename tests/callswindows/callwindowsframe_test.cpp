@@ -18,6 +18,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/xpointer.h"
+#include "tests/support/storedsections.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,8 +37,8 @@ namespace etat = cti::etat;
 using calls::frame::ToolKind;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
-const QString kWinCom = QStringLiteral("VYL_WINCOM");
+using test::kVyl;
+using test::kWinCom;
 
 int px(int twips)
 {

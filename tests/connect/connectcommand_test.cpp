@@ -1,6 +1,7 @@
 #include "connectharness.h"
 
 #include "agent/agentmenu.h"
+#include "tests/support/storedsections.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -12,7 +13,7 @@ using test::ctiFrame;
 
 namespace {
 
-const QString kConnexion = QStringLiteral("CONNEXION");
+using test::kConnexion;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "connectharness.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ using test::ConnectHarness;
 
 namespace {
 
-const QString kConnexion = QStringLiteral("CONNEXION");
+using test::kConnexion;
 
 struct CheckCase {
     const char* name;

@@ -1,6 +1,7 @@
 #include "connectharness.h"
 
 #include "agent/legacyregistry.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using test::ConnectHarness;
 
 namespace {
 
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 struct MigrationCase {
     const char* name;

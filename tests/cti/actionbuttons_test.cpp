@@ -5,6 +5,7 @@
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using namespace dalvora;
 using cti::ActionButtons;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
+using test::kTelephone;
 
 // Every text of the buttons, "T<n>" in the dictionary so a test sees which number it got.
 std::map<int, QString> buttonTexts()

@@ -6,6 +6,7 @@
 #include "cti/tabcom.h"
 #include "foundation/serversend.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ using namespace dalvora;
 using cti::CorrespondentNumbers;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kTelephone;
+using test::kVyl;
 
 struct Texte {
     const char* in;

@@ -13,6 +13,7 @@
 #include "session/loginsequence.h"
 #include "tests/support/foundationfixture.h"
 #include "tests/cti/nortelfakes.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -20,8 +21,8 @@
 using namespace dalvora;
 
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kTelephone;
+using test::kVyl;
 
 
 class Pictures final : public cti::DialPadPictures {
@@ -48,7 +49,7 @@ public:
     int removed = 0;
 };
 
-class Window final : public session::ConnectionWindowSender {
+class ConnectionWindow final : public session::ConnectionWindowSender {
 public:
     bool EnvoyerData(int opcode, const QString& text) override
     {
@@ -78,7 +79,7 @@ private:
     const session::AgentProfile& m_p;
 };
 
-std::map<int, QString> textLines()
+std::map<int, QString> forwardingTexts()
 {
     std::map<int, QString> t;
     for (int k = 1; k <= 9; ++k)
@@ -116,7 +117,7 @@ protected:
         return n;
     }
 
-    test::FoundationFixture f{textLines()};
+    test::FoundationFixture f{forwardingTexts()};
     test::RecordingSender sender;
     session::AgentProfile profile;
     link::LinkFlags flags;
@@ -130,7 +131,7 @@ protected:
     test::NortelBar bar;
     test::NortelEvents events;
     CallIcon callIcon;
-    Window window;
+    ConnectionWindow window;
     Identification identification;
     cti::LineStatusDecoder decoder{{pabx, forwardings, profile, flags, session, f.identity},
                                    {f.settings, sender, f.texts, f.logs, window, identification},

@@ -19,7 +19,7 @@ using cti::etat::kCommunication;
 
 namespace {
 
-struct Rights final : cti::ButtonRights {
+struct RecordingRights final : cti::ButtonRights {
     bool Flag_ProtocoleTexte() const override { return true; }
     bool Flag_Enr() const override { return enr; }
     bool Flag_FctPark() const override { return park; }
@@ -47,7 +47,7 @@ struct Applications final : cti::ApplicationEvents {
     QStringList csta;
 };
 
-std::map<int, QString> textLines()
+std::map<int, QString> recordingTexts()
 {
     return {{198, QStringLiteral("T198")}, {199, QStringLiteral("T199")}, {228, QStringLiteral("T228")},
             {229, QStringLiteral("T229")}, {222, QStringLiteral("T222")}, {223, QStringLiteral("T223")}};
@@ -79,7 +79,7 @@ protected:
         return out.join(QLatin1Char(' '));
     }
 
-    test::FoundationFixture fx{textLines()};
+    test::FoundationFixture fx{recordingTexts()};
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
@@ -87,7 +87,7 @@ protected:
     cti::CommunicationWindow window;
     cti::CommunicationList& list = window.ListView1();
     cti::Pabx pabx;
-    Rights rights;
+    RecordingRights rights;
     cti::ActionButtons buttons{{list, window, calls, pabx, rights, fx.settings, fx.texts}};
     Applications applications;
     cti::RecordingKeywords keywords{{calls, announcements, window, buttons, rights, applications, clock, fx.logs}};

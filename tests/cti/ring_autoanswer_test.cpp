@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/twips.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/storedsections.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -15,7 +16,7 @@
 using namespace dalvora;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class RecordingSound final : public platform::Sound {
 public:
@@ -122,7 +123,7 @@ public:
     bool enabled = false;
 };
 
-class Softphone final : public cti::CstaSoftphone {
+class AnsweringSoftphone final : public cti::CstaSoftphone {
 public:
     bool ZoiperActif() const override { return active; }
     qint32 Fct_Answer() override { return ++answers, 33; }
@@ -150,7 +151,7 @@ protected:
     cti::TabCom calls{clock, durations};
     test::RecordingSender sender;
     Arm arm;
-    Softphone softphone;
+    AnsweringSoftphone softphone;
     cti::AutoAnswer autoAnswer{arm, calls, sender, &softphone, durations};
 };
 

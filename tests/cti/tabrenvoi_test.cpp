@@ -2,6 +2,7 @@
 #include "cti/menumodel.h"
 #include "cti/tabrenvoi.h"
 #include "tests/support/foundationfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using namespace dalvora;
 using cti::TabRenvoi;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class Flags final : public cti::ForwardingProfile {
 public:

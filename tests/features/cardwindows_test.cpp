@@ -26,9 +26,9 @@ using namespace dalvora;
 
 namespace {
 
-const QString kLostCall = QStringLiteral("x|ID9|SVI2|0601020304|Ventes|T|30|13/03/2026 09:05:00|y|Rappeler avant midi|data|");
-const QString kCampaign = QStringLiteral("1|Camp1|Preview|id4|0601020304|id6|id7|2|Nom|Dupont|Ville|Lyon|");
-const QString kWeb = QStringLiteral("55|W1|Service|0601020304|13/03/2026 10:00:00|30|Rappelez-moi vers 11h|data|");
+const QString kLostCallRow = QStringLiteral("x|ID9|SVI2|0601020304|Ventes|T|30|13/03/2026 09:05:00|y|Rappeler avant midi|data|");
+const QString kCampaignRow = QStringLiteral("1|Camp1|Preview|id4|0601020304|id6|id7|2|Nom|Dupont|Ville|Lyon|");
+const QString kWebRow = QStringLiteral("55|W1|Service|0601020304|13/03/2026 10:00:00|30|Rappelez-moi vers 11h|data|");
 
 class CardWindows : public ::testing::Test, protected test::CardFixture {
 protected:
@@ -70,7 +70,7 @@ TEST_F(CardWindows, ThePickerAndTheRescheduleWindowAreBuiltWhenFirstShown)
     EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("Acd_Str"))->text(), QStringLiteral("Ventes"));
     EXPECT_TRUE(reschedule.findChildren<QWidget*>().isEmpty());
 
-    server(515, kCampaign);
+    server(515, kCampaignRow);
     campaign.offerReschedule();
     campaign.CdeRelanceAppel_Click();
     ASSERT_TRUE(reschedule.isVisible());
@@ -88,21 +88,21 @@ TEST_F(CardWindows, TheCardsAreBuiltWhenTheServerShowsThem)
     const int width = callBack.width();
     EXPECT_GT(width, 400);
 
-    server(515, kCampaign);
+    server(515, kCampaignRow);
     ASSERT_TRUE(cardTemplate.isVisible());
     EXPECT_EQ(cardTemplate.windowTitle(), QStringLiteral("Camp1"));
     ASSERT_EQ(cardTemplate.ListViewFiche()->topLevelItemCount(), 2);
     EXPECT_EQ(cardTemplate.ListViewFiche()->topLevelItem(1)->text(1), QStringLiteral("Lyon"));
     EXPECT_TRUE(callBack.findChildren<QWidget*>().isEmpty());
 
-    server(517, kLostCall);
+    server(517, kLostCallRow);
     ASSERT_TRUE(callBack.isVisible());
     EXPECT_EQ(callBack.width(), width);
     EXPECT_EQ(callBack.NumTelCallLostTxt()->text(), QStringLiteral("06 01 02 03 04 "));
     EXPECT_EQ(callBack.findChild<QLabel*>(QStringLiteral("AcdCallLostTxt"))->text(), QStringLiteral("Ventes SVI2"));
     EXPECT_TRUE(web.findChildren<QWidget*>().isEmpty());
 
-    server(529, kWeb);
+    server(529, kWebRow);
     ASSERT_TRUE(web.isVisible());
     EXPECT_EQ(web.findChild<QTextEdit*>(QStringLiteral("EditWebCallTxt"))->toPlainText(),
               QStringLiteral("Rappelez-moi vers 11h"));
@@ -131,7 +131,7 @@ TEST_F(CardWindows, ADoubleClickOnARowQualifiesTheCall)
 
 TEST_F(CardWindows, TheLostCallMenuReschedulesAtOnce)
 {
-    server(517, kLostCall);
+    server(517, kLostCallRow);
     ASSERT_TRUE(callBack.isVisible());
     EXPECT_EQ(callBack.NumTelCallLostTxt()->text(), QStringLiteral("06 01 02 03 04 "));
     QTest::mouseClick(callBack.CdeRelance(), Qt::LeftButton);
@@ -143,7 +143,7 @@ TEST_F(CardWindows, TheLostCallMenuReschedulesAtOnce)
 
 TEST_F(CardWindows, AnotherTimeIsTypedInThePickersOfTheCard)
 {
-    server(517, kLostCall);
+    server(517, kLostCallRow);
     QTest::mouseClick(callBack.CdeRelance(), Qt::LeftButton);
     entry(QStringLiteral("Autres"))->trigger();
     ASSERT_TRUE(callBack.DateNewCallLostTxt()->isVisible());
@@ -161,7 +161,7 @@ TEST_F(CardWindows, AnotherTimeIsTypedInThePickersOfTheCard)
 
 TEST_F(CardWindows, TheTakenCardsNumberIsTheEditedOne)
 {
-    server(517, kLostCall);
+    server(517, kLostCallRow);
     callBack.NumTelCallLostTxt()->clear();
     QTest::keyClicks(callBack.NumTelCallLostTxt(), QStringLiteral("07 11 22"));
     QTest::mouseClick(callBack.CdeOk(), Qt::LeftButton);
@@ -177,7 +177,7 @@ TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
     f.folder().write(QStringLiteral("file/Client.ini"),
                      "[CLIENT]\r\nFileAutoRelance=" + f.folder().filePath(QStringLiteral("relance.txt")).toLocal8Bit()
                          + "\r\n");
-    server(515, kCampaign);
+    server(515, kCampaignRow);
     ASSERT_TRUE(cardTemplate.isVisible());
     EXPECT_EQ(cardTemplate.windowTitle(), QStringLiteral("Camp1"));
     EXPECT_EQ(cardTemplate.ListViewFiche()->topLevelItemCount(), 2);
@@ -206,7 +206,7 @@ TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
 // The system's close is refused; a double click on the date makes the white parts see-through.
 TEST_F(CardWindows, TheLostCallCardRefusesTheSystemCloseAndTurnsSeeThrough)
 {
-    server(517, kLostCall);
+    server(517, kLostCallRow);
     ASSERT_TRUE(callBack.isVisible());
     EXPECT_FALSE(callBack.close());
     EXPECT_TRUE(callBack.isVisible());
@@ -223,7 +223,7 @@ TEST_F(CardWindows, TheLostCallCardRefusesTheSystemCloseAndTurnsSeeThrough)
 
 TEST_F(CardWindows, TheWebCardIsTakenThenClosed)
 {
-    server(529, kWeb);
+    server(529, kWebRow);
     ASSERT_TRUE(web.isVisible());
     QTest::mouseClick(web.CdeOk(), Qt::LeftButton);
     EXPECT_EQ(window.frames, QStringList({"623 55|101|0601020304|data|"}));
@@ -304,7 +304,7 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
                 << "row " << row + 1;
     }
     lookups.directory[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
-    server(517, kLostCall);
+    server(517, kLostCallRow);
     const QRgb white = qRgb(255, 255, 255);
     {
         // With a comment: 7215 x 4320 twips on white, the four buttons in a row at 3720.
@@ -346,7 +346,7 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
         EXPECT_TRUE(named(callBack, "CdeRelanceOk")->isVisible());
         EXPECT_FALSE(named(callBack, "CdeRelance")->isVisible());
     }
-    server(529, kWeb);
+    server(529, kWebRow);
     {
         // 7035 x 3195 twips; the title names the group.
         const QImage shot = test::takeScreenshot(&web, QStringLiteral("webcall-card"));
@@ -364,7 +364,7 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
         EXPECT_FALSE(named(web, "cde_quitter")->isVisible()) << "until the request is taken";
         EXPECT_TRUE(named(web, "CdeOk")->isVisible());
     }
-    server(515, kCampaign);
+    server(515, kCampaignRow);
     {
         const QImage shot = test::takeScreenshot(&cardTemplate, QStringLiteral("campaign-card"));
         ASSERT_FALSE(shot.isNull());

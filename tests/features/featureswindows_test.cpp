@@ -9,6 +9,7 @@
 #include "tests/support/manualclock.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/storedsections.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,8 +32,8 @@ using namespace dalvora;
 using features::ForwardingDialog;
 
 namespace {
-const QString kPreredirect = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Preredirect");
-const QString kRenvoi = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Renvoi");
+using test::kPreredirect;
+using test::kRenvoi;
 
 // A double click as the item views take it: a click, then the second press.
 void doubleClickRow(QWidget* viewport, QPoint at)

@@ -5,6 +5,7 @@
 #include "features/renvoiposte4004.h"
 #include "features/renvoipostematra.h"
 #include "featurefixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using features::RenvoiPoste;
 using features::RenvoiPosteMatra;
 
 namespace {
-const QString kRenvoi = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Renvoi");
+using test::kRenvoi;
 
 QString frame(const QString& payload)
 {

@@ -4,6 +4,7 @@
 #include "features/numrediriger.h"
 #include "featurefixture.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace dalvora;
 using features::NumRediriger;
 
 namespace {
-const QString kPreredirect = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Preredirect");
+using test::kPreredirect;
 
 class DeflectionTest : public ::testing::Test, protected test::FeatureFixture {
 protected:

@@ -2,6 +2,7 @@
 // list and the end of a park, with the exact frames they send; and the busy-queue request.
 #include "foundation/settings.h"
 #include "parkfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using features::ListePark;
 using features::Parcage;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 const QString kWinParcage = QStringLiteral("WIN_PARCAGE");
 
 class ParkTest : public ::testing::Test, protected test::ParkFixture {

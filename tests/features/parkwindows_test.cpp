@@ -4,6 +4,7 @@
 #include "foundation/settings.h"
 #include "parkfixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/storedsections.h"
 
 #include <QFrame>
 #include <optional>
@@ -24,7 +25,7 @@ using features::ParkCardWindow;
 
 namespace {
 const QString kInfoParcage = QStringLiteral("INFOPARCAGE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class ParkWindowsTest : public ::testing::Test, protected test::ParkFixture {
 protected:

@@ -4,6 +4,7 @@
 #include "tests/foundation/configfixture.h"
 
 #include "foundation/settings.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,13 @@ using foundation::ConfigVYL;
 using test::ConfigFixture;
 
 namespace {
-const QString kConfigAttente = QStringLiteral("Config_Attente");
-const QString kConnexion = QStringLiteral("CONNEXION");
+using test::kConfigAttente;
+using test::kConnexion;
 const QString kFormAttAcd = QStringLiteral("Form_Att_ACD");
 const QString kFormAttLine = QStringLiteral("Form_Att_Line");
 const QString kFormAttNombre = QStringLiteral("Form_Att_Nombre");
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kTelephone;
+using test::kVyl;
 
 const QString kAgentFile = QStringLiteral("file/101.txt");
 

@@ -4,6 +4,7 @@
 #include "tests/foundation/configfixture.h"
 
 #include "foundation/settings.h"
+#include "tests/support/storedsections.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ using foundation::CrmLinkChoice;
 using test::ConfigFixture;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
-const QString kAgentFile = QStringLiteral("file/101.txt");
+const QString kAgentFilePath = QStringLiteral("file/101.txt");
 
 // IN, OUT, RING, internal.
 using Enabled = std::array<bool, 4>;
@@ -123,10 +124,10 @@ TEST(CrmLinkChoice, AKeptTemplateIsStoredAtOnceAsTypedEvenWhenTheDialogIsCancell
         d.CdeValiderUrl_Click();
         EXPECT_FALSE(d.crm.editorVisible);
         d.CdeAnnuler_Click();
-        EXPECT_TRUE(f.stack.folder.read(kAgentFile).contains(QByteArray(t.key) + "=" + typed.toUtf8() + "\r\n"))
+        EXPECT_TRUE(f.stack.folder.read(kAgentFilePath).contains(QByteArray(t.key) + "=" + typed.toUtf8() + "\r\n"))
             << qPrintable(typed);
-        EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("APPLI_CodeClient")), "Non");
-        EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("AppliInformatique")), "") << "the kind waits for OK";
+        EXPECT_EQ(f.file(kAgentFilePath, kVyl, QStringLiteral("APPLI_CodeClient")), "Non");
+        EXPECT_EQ(f.file(kAgentFilePath, kVyl, QStringLiteral("AppliInformatique")), "") << "the kind waits for OK";
     }
 }
 
@@ -141,7 +142,7 @@ TEST(CrmLinkChoice, ChoosingAnotherKindDropsTheOpenEditorWithoutSaving)
     d.ListeInterfaceInfo_Click(1);
     EXPECT_FALSE(d.crm.editorVisible);
     EXPECT_FALSE(d.crm.detailsVisible);
-    EXPECT_FALSE(f.stack.folder.read(kAgentFile).contains("perdu"));
+    EXPECT_FALSE(f.stack.folder.read(kAgentFilePath).contains("perdu"));
 }
 
 TEST(CrmLinkChoice, OkPreparesOrClosesTheLinkByKindAndStoresTheOptions)
@@ -171,8 +172,8 @@ TEST(CrmLinkChoice, OkPreparesOrClosesTheLinkByKindAndStoresTheOptions)
         f.peers.calls.clear();
         ASSERT_TRUE(d.CdeOk_Click());
         EXPECT_EQ(f.peers.calls.mid(1), t.calls) << t.stored << " to " << t.chosen;
-        EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("AppliInformatique")), t.storedKind);
-        EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("FicheOutlook")), t.in);
+        EXPECT_EQ(f.file(kAgentFilePath, kVyl, QStringLiteral("AppliInformatique")), t.storedKind);
+        EXPECT_EQ(f.file(kAgentFilePath, kVyl, QStringLiteral("FicheOutlook")), t.in);
     }
 }
 

@@ -3,13 +3,13 @@
 #include "foundationfixture.h"
 
 #include "platform/profilestore.h"
+#include "tests/support/storedsections.h"
 
 using namespace dalvora;
 using namespace dalvora::test;
 using dalvora::platform::RegistryRoot;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class SettingsTest : public FoundationFixture {};
 

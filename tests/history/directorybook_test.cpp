@@ -4,13 +4,13 @@
 
 #include "foundation/textorder.h"
 #include "history/directorybook.h"
+#include "tests/support/storedsections.h"
 
 #include <algorithm>
 
 namespace dalvora::test {
 namespace {
 const QString kRepertoire = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::DirectoryBook;
 

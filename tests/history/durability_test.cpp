@@ -6,12 +6,12 @@
 #include "history/speeddialstore.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/storedsections.h"
 
 #include <QProcess>
 
 namespace dalvora::test {
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 // The program killed (SIGKILL) in the middle of a burst of calls: the file is sound and holds
 // every call whose writes had all returned.

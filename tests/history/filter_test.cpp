@@ -3,13 +3,12 @@
 #include "historyfixture.h"
 
 #include "history/filterengine.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 
 namespace dalvora::test {
 namespace {
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::CurrentCall;
 using history::FilterEngine;

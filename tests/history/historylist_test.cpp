@@ -4,14 +4,13 @@
 
 #include "history/agentdbwindows.h"
 #include "history/historylist.h"
+#include "tests/support/storedsections.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace dalvora::test {
 namespace {
-const QString kConnexion = QStringLiteral("CONNEXION");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::HistoryList;
 using history::HistoryModel;

@@ -3,10 +3,10 @@
 
 #include "history/historyjournal.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/storedsections.h"
 
 namespace dalvora::test {
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::HistoryJournal;
 

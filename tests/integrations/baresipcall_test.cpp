@@ -13,6 +13,7 @@
 #include "tests/support/baresipprocess.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/foundationfixture.h"
+#include "tests/support/storedsections.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -23,7 +24,7 @@
 using namespace dalvora;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 // The other parties' baresip, driven through the same adapter: the states of its lines.
 class PeerLines final : public integrations::SoftphoneEvents {

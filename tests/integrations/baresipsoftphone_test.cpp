@@ -10,6 +10,7 @@
 #include "tests/support/foundationfixture.h"
 #include "tests/support/refusingport.h"
 #include "tests/support/scriptedsoftphone.h"
+#include "tests/support/storedsections.h"
 
 #include <QJsonObject>
 #include <functional>
@@ -18,7 +19,7 @@
 using namespace dalvora;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class RecordedEvents final : public integrations::SoftphoneEvents {
 public:

@@ -7,6 +7,7 @@
 #include "integrations/windows/contactfolderwindow.h"
 #include "tests/support/foundationfixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/storedsections.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,7 +18,6 @@
 
 namespace dalvora::test {
 namespace {
-const QString kSectionOutlook = QStringLiteral("OUTLOOK");
 
 using integrations::VCardContactFolders;
 

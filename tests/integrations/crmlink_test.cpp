@@ -8,20 +8,17 @@
 #include "tests/integrations/odbcstation.h"
 #include "tests/support/fastdurations.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/storedsections.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>
 
 namespace dalvora::test {
 namespace {
-const QString kConnexion = QStringLiteral("CONNEXION");
-const QString kSectionOutlook = QStringLiteral("OUTLOOK");
-const QString kTelephone = QStringLiteral("TELEPHONE");
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using integrations::CrmApplicationLink;
 
-class RecordingLauncher final : public foundation::ProgramLauncher {
+class StartingLauncher final : public foundation::ProgramLauncher {
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override
     {
@@ -115,7 +112,7 @@ protected:
     foundation::Durations durations = fastDurations();
     cti::TabCom calls{clock, durations};
     foundation::StartupState start;
-    RecordingLauncher launcher;
+    StartingLauncher launcher;
     FakeApplications apps;
     integrations::OdbcContacts odbc{settings, station.foundation.logs, station.kit};
     CrmApplicationLink crm{{.settings = settings, .logs = station.foundation.logs, .start = start, .calls = calls,

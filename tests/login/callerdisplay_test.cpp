@@ -3,6 +3,7 @@
 #include "tests/support/loginfixture.h"
 
 #include "session/callerdisplay.h"
+#include "tests/support/storedsections.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 using namespace dalvora;
 
 namespace {
-const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+using test::kVyl;
 
 class Subscribers final : public session::SubscriberDisplayNames {
 public:

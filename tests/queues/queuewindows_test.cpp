@@ -9,11 +9,12 @@
 #include "queues/waitingcallcounter.h"
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallmessages.h"
+#include "tests/support/storedsections.h"
 
 using namespace dalvora;
 
 namespace {
-const QString kConfigAttente = QStringLiteral("Config_Attente");
+using test::kConfigAttente;
 
 class QueueMessages : public test::QueuesFixture {
 protected:

@@ -7,11 +7,12 @@
 #include "queues/waitingcallcounter.h"
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallrecord.h"
+#include "tests/support/storedsections.h"
 
 using namespace dalvora;
 
 namespace {
-const QString kConfigAttente = QStringLiteral("Config_Attente");
+using test::kConfigAttente;
 
 // A waiting-call record as the dispatcher builds it.
 QString record(const QString& id, const QString& queue, const QString& name, const QString& number = QStringLiteral("0612345678"),

@@ -13,6 +13,7 @@
 #include "queues/windows/queueviews.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/seenpointer.h"
+#include "tests/support/storedsections.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,7 @@
 using namespace dalvora;
 
 namespace {
-const QString kConfigAttente = QStringLiteral("Config_Attente");
+using test::kConfigAttente;
 const QString kFormAttLine = QStringLiteral("Form_Att_Line");
 
 

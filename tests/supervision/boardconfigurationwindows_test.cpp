@@ -35,9 +35,9 @@ using namespace dalvora;
 
 namespace {
 
-const QByteArray kBoard = "1_1=2042\r\n2_1=~5\r\n2_2=\xa4Pause\r\nBackColor2_2=255\r\nForeColor2_2=16777215\r\n";
+const QByteArray kConfiguredBoard = "1_1=2042\r\n2_1=~5\r\n2_2=\xa4Pause\r\nBackColor2_2=255\r\nForeColor2_2=16777215\r\n";
 
-class CallSubscribers final : public calls::SubscriberTable {
+class BoardSubscribers final : public calls::SubscriberTable {
 public:
     qsizetype NbAbonnes() const override { return list.size(); }
     calls::CallSubscriber subscriberAt(qsizetype index) const override { return list.at(index); }
@@ -50,13 +50,13 @@ class ConfigurationWindowsTest : public ::testing::Test {
 protected:
     ConfigurationWindowsTest()
     {
-        f.writeSettings(kBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
+        f.writeSettings(kConfiguredBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
         owner.openFromAgentMenu();
         windows.SupVyl()->move(400, 100);
     }
     test::FakeCtiServer server;
-    test::SupervisionFixture f{kBoard};
-    CallSubscribers callSubscribers;
+    test::SupervisionFixture f{kConfiguredBoard};
+    BoardSubscribers callSubscribers;
     supervision::SupervisionOwner owner{f.services()};
     supervision::SupervisionWindows windows{owner, f.foundation.texts, f.actions};
     supervision::BoardConfigurationWindows configuration{

@@ -19,11 +19,11 @@ namespace {
 
 // Agents 2042 at 1_1 and 2043 at 1_2, the supervisor 100 at 1_3, "-1" at 1_4, queue 5 at
 // 2_1, a comment at 2_2.
-const QByteArray kBoard = "1_1=2042\r\n1_2=2043\r\n1_3=100\r\n1_4=-1\r\n2_1=~5\r\n2_2=\xa4Note\r\n";
+const QByteArray kInteractionBoard = "1_1=2042\r\n1_2=2043\r\n1_3=100\r\n1_4=-1\r\n2_1=~5\r\n2_2=\xa4Note\r\n";
 
 struct Interaction {
     Interaction()
-        : f(kBoard),
+        : f(kInteractionBoard),
           board({f.foundation.settings, f.foundation.texts, f.tabAcd, f.subscribers, f.events}),
           i(board, mode, f.services())
     {

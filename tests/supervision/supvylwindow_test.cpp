@@ -23,13 +23,13 @@ using namespace dalvora;
 
 namespace {
 
-const QByteArray kBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2_2=\xa4Pause d\xe9jeuner\r\nBackColor2_2=255\r\n"
+const QByteArray kWindowBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2_2=\xa4Pause d\xe9jeuner\r\nBackColor2_2=255\r\n"
                           "ForeColor2_2=16777215\r\nSizeCol_SupVyl=6\r\n";
 
 struct Window {
-    Window() : f(kBoard), owner(f.services()), windows(owner, f.foundation.texts, f.actions)
+    Window() : f(kWindowBoard), owner(f.services()), windows(owner, f.foundation.texts, f.actions)
     {
-        f.writeSettings(kBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
+        f.writeSettings(kWindowBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
         f.subscribers.list << history::Subscriber{QStringLiteral("Petit"), QStringLiteral("Léa"), QStringLiteral("2044"), {}};
     }
     supervision::SupVylWindow& w() { return *windows.SupVyl(); }

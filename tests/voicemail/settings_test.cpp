@@ -13,7 +13,7 @@ using dalvora::test::StudioFixture;
 
 namespace {
 
-std::map<int, QString> textLines()
+std::map<int, QString> settingsTexts()
 {
     std::map<int, QString> t;
     for (int n : {100, 150, 151, 505, 506, 507, 508, 523, 524, 525, 526, 528, 529, 530, 531, 1006, 1007, 1180, 1411, 1204, 1205,
@@ -23,7 +23,7 @@ std::map<int, QString> textLines()
 }
 
 struct SettingsTest : StudioFixture {
-    SettingsTest() : StudioFixture(textLines()) {}
+    SettingsTest() : StudioFixture(settingsTexts()) {}
     QString setting(const QString& section, const QString& key) const { return f.settings.LireParam(section, key); }
 };
 

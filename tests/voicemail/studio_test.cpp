@@ -12,7 +12,7 @@ using dalvora::test::StudioFixture;
 
 namespace {
 
-std::map<int, QString> textLines()
+std::map<int, QString> studioTexts()
 {
     std::map<int, QString> t;
     for (int n : {167, 170, 171, 172, 190, 191, 192, 193, 194, 498, 1001, 1009, 1010, 1012, 1032, 1033, 1034})
@@ -21,7 +21,7 @@ std::map<int, QString> textLines()
 }
 
 struct Studio : StudioFixture {
-    Studio() : StudioFixture(textLines()) {}
+    Studio() : StudioFixture(studioTexts()) {}
     // The mailbox window loaded on three messages (heard, new, archived) and a session asked
     // for in mode "Message".
     void loadMailbox()
