@@ -429,6 +429,17 @@ TEST(ProgramKitScreen, TheTracesButtonKeepsTheWidenedKitOnTheScreen)
     });
 }
 
+// The kit at its free place of the screen, on top and drawn.
+void placeTheKit(test::ProgramScript& p, QWidget* kit)
+{
+    p.gui([kit] {
+        kit->move(kKitPlace);
+        kit->raise();
+    });
+    ASSERT_TRUE(p.waitFor([kit] { return kit->pos() == kKitPlace; }));
+    ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
+}
+
 // On a real X server: "Communication", clicked as a user does, lets phones 1 and 3 talk; the
 // drawing links phone 1 to phone 3 and leaves the agent's phone without a red line.
 TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
@@ -437,12 +448,7 @@ TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     withTheKitOnTheScreen([](test::DemoProgram& d, QWidget* kit, test::XPointer& pointer) {
         test::ProgramScript& p = d.script;
-        p.gui([kit] {
-            kit->move(kKitPlace);
-            kit->raise();
-        });
-        ASSERT_TRUE(p.waitFor([kit] { return kit->pos() == kKitPlace; }));
-        ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
+        ASSERT_NO_FATAL_FAILURE(placeTheKit(p, kit));
         clickOnScreen(d, pointer, "CdeComExt");
         const appinterface::KitData& lines = *p.read<appinterface::KitData*>([&] { return &p.windows().kitDemo.data(); });
         ASSERT_TRUE(p.waitFor([&] { return lines.line(1).Etat == 5 && lines.line(3).Etat == 5; })) << qPrintable(d.describe());
@@ -469,10 +475,10 @@ TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
 }
 
 // On a real X server, the kit's colleague scenario clicked as a user does: phones 1 and 3 talk,
-// the colleague on phone 3 calls the agent and transfers phone 1's call to the agent, which
-// the simulator gives a new reference. The agent's buttons act on the call under it: "Répondre"
-// answers the call still ringing, "Raccrocher" hangs it up, with the call in the communication
-// window's selected row throughout.
+// the colleague on phone 3 calls the agent, ringing or answered, and transfers phone 1's call to
+// the agent under a new reference. The call stays in the communication window's selected row
+// and its buttons act on it under that reference: "Répondre" answers it while it still rings,
+// "Raccrocher" hangs it up.
 TEST(ProgramKitScreen, TheColleaguesTransferredCallIsAnsweredAndHungUpFromTheCommunicationWindow)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -509,19 +515,14 @@ TEST(ProgramKitScreen, TheColleaguesTransferredCallIsAnsweredAndHungUpFromTheCom
                 QWidget* button = d.kitChild(QString::fromLatin1(name));
                 return p.waitFor([button] { return button && button->isVisible(); });
             };
-            p.gui([kit] {
-                kit->move(kKitPlace);
-                kit->raise();
-            });
-            ASSERT_TRUE(p.waitFor([kit] { return kit->pos() == kKitPlace; }));
-            ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
+            ASSERT_NO_FATAL_FAILURE(placeTheKit(p, kit));
             clickOnScreen(d, pointer, "CdeComExt");
             ASSERT_TRUE(shownByName("CdeConsult"));
             clickOnScreen(d, pointer, "CdeConsult");
             ASSERT_TRUE(p.waitFor([&] { return table.PremiereCom() != 0; })) << qPrintable(d.describe());
             const qint32 colleague = d.kitLine(3).refCom;
             if (answeredFirst) {
-                clickCaption("Répondre");
+                ASSERT_NO_FATAL_FAILURE(clickCaption("Répondre"));
                 ASSERT_TRUE(p.waitFor([&] {
                     const qint32 k = table.ChercherComParRefCom(colleague);
                     return k != 0 && table[k].Etat == etat::kCommunication;
@@ -547,10 +548,10 @@ TEST(ProgramKitScreen, TheColleaguesTransferredCallIsAnsweredAndHungUpFromTheCom
 
             if (!answeredFirst) {
                 EXPECT_EQ(p.read<qint32>(callState), etat::kSonnerie);
-                clickCaption("Répondre");
+                ASSERT_NO_FATAL_FAILURE(clickCaption("Répondre"));
                 ASSERT_TRUE(p.waitFor([&] { return callState() == etat::kCommunication; })) << qPrintable(d.describe());
             }
-            clickCaption("Raccrocher");
+            ASSERT_NO_FATAL_FAILURE(clickCaption("Raccrocher"));
             ASSERT_TRUE(p.waitFor([&] { return table.PremiereCom() == 0; })) << qPrintable(d.describe());
             EXPECT_EQ(d.kitLine(1).etat, kIdle);
             EXPECT_EQ(d.kitLine(1).refCom, 0);
