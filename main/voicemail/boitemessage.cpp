@@ -6,6 +6,7 @@
 #include "sessionbv.h"
 #include "voicemailpeers.h"
 #include "foundation/agentidentity.h"
+#include "foundation/logs.h"
 #include "foundation/mainwindowpeers.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
@@ -122,6 +123,16 @@ const MessageRecord* BoiteMessage::currentMessage() const
     return &m_s.tables.message(m_sortKey);
 }
 
+bool BoiteMessage::stillListed(const MessageRecord& chosen, const QString& action) const
+{
+    if (m_loaded && m_s.tables.findMessage(chosen.DossierMessage, chosen.IdMessage) > 0)
+        return true;
+    m_s.logs.TraceInfo(QStringLiteral(" Messagerie : ") + action + QStringLiteral(" du message ") + chosen.IdMessage
+                       + (m_loaded ? QStringLiteral(" sans suite, le message n'est plus dans la liste")
+                                   : QStringLiteral(" sans suite, la fenêtre est fermée")));
+    return false;
+}
+
 QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
 
 void BoiteMessage::refusal(int textProtocol, int title) { m_s.questions.information(returnText(textProtocol), m_s.texts.ReadString(title)); }
@@ -217,10 +228,13 @@ void BoiteMessage::remove(int listing)
     if (const MessageRecord* m = currentMessage()) {
         if (m->EtatMessage == QLatin1String("1")) {
             refusal(textids::kUnheardCannotBeDeleted, textids::kCannotDelete);
-        } else if (m_s.questions.yesNoQuestion(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))) {
-            // The question pumps events: the list may have changed meanwhile.
-            if (const MessageRecord* stillCurrent = currentMessage())
-                m_s.commandSet.remove(*stillCurrent);
+        } else {
+            // The question lets the server's messages in, which renumber the list: the message
+            // is held by its own record, not by its position.
+            const MessageRecord chosen = *m;
+            if (m_s.questions.yesNoQuestion(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))
+                && stillListed(chosen, QStringLiteral("suppression")))
+                m_s.commandSet.remove(chosen);
         }
     }
     Q_EMIT focusList(listing);
@@ -237,11 +251,11 @@ void BoiteMessage::redirect(int listing)
         refusal(textids::kUnheardCannotBeRedirected, textids::kCannotRedirect);
         return;
     }
-    const MessageRecord message = *m;
+    const MessageRecord chosen = *m;
     m_s.session.NumeroRappelBV = m_s.identity.nameBv();
     m_s.session.NumeroRappelBV = m_s.choice.choose(m_s.session.NumeroRappelBV);
-    if (!m_s.session.NumeroRappelBV.isEmpty())
-        m_s.commandSet.redirect(message, m_s.session.NumeroRappelBV);
+    if (!m_s.session.NumeroRappelBV.isEmpty() && stillListed(chosen, QStringLiteral("redirection")))
+        m_s.commandSet.redirect(chosen, m_s.session.NumeroRappelBV);
     Q_EMIT focusList(listing);
 }
 

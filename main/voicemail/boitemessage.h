@@ -11,6 +11,7 @@
 namespace dalvora::foundation {
 class AgentIdentity;
 class Dialler;
+class Logs;
 class Texts;
 class UserQuestions;
 } // namespace dalvora::foundation
@@ -46,6 +47,7 @@ public:
         foundation::Dialler& dialler;
         foundation::UserQuestions& questions;
         const foundation::Texts& texts;
+        const foundation::Logs& logs;
         const foundation::AgentIdentity& identity;
         const link::LinkFlags& flags;
         const session::AgentProfile& profile;
@@ -105,6 +107,10 @@ private:
     void appendRow(int position);
     const MessageRow* rowByTag(int tag) const;
     const MessageRecord* currentMessage() const;
+    // After a question or the chooser, which let the server's messages in: true when the window
+    // is still loaded and the list still holds the chosen message; otherwise a trace line says
+    // that the action was dropped.
+    bool stillListed(const MessageRecord& chosen, const QString& action) const;
     // The forwarding refusals of Play and Send; true when one applied.
     bool blockedByForwarding();
     void requestSession();

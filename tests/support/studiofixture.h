@@ -115,10 +115,10 @@ struct StudioFixture : VoiceMailFixture {
     voicemail::SessionBV session;
     cti::Pabx pabx;
     foundation::VoiceMailWatch watch{f.texts, holder, peers2, durations};
-    voicemail::StudioDialogs dialogs{{session, commandSet, mailboxLogic, greetings, questions, f.texts, durations}};
+    voicemail::StudioDialogs dialogs{{session, commandSet, mailboxLogic, greetings, questions, f.texts, f.logs, durations}};
     voicemail::MessagePlayback playback{tables, commandSet, dialogs};
     voicemail::BoiteMessage mailboxLogic{{tables, commandSet, session, playback, dialogs, peers2, peers2, peers2, peers2,
-                                        questions, f.texts, f.identity, flags, profile}};
+                                        questions, f.texts, f.logs, f.identity, flags, profile}};
     voicemail::Studio studioLogic{{session, commandSet, watch, f.settings, f.texts, durations, peers2, mailboxLogic,
                                    dialogs, greetings}};
     voicemail::Greetings greetings{{session, commandSet, tables, f.settings, f.texts, questions, durations, watch, peers2,

@@ -80,7 +80,7 @@ struct Fixture : test::VoiceMailFixture {
     SessionBV session;
     MessagePlayback playback{tables, commandSet, peers2};
     BoiteMessage logic{{tables, commandSet, session, playback, peers2, peers2, peers2, peers2, peers2, questions, f.texts,
-                        f.identity, flags, profile}};
+                        f.logs, f.identity, flags, profile}};
     BoiteMessageWindow window{logic, f.texts, peers2};
 };
 
