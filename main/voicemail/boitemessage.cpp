@@ -89,6 +89,9 @@ void BoiteMessage::unload()
     if (!m_loaded)
         return;
     m_loaded = false;
+    // The chooser was opened by this window: it goes first, choosing nothing.
+    if (m_s.choice.cancel())
+        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : choix de la boîte vocale sans suite, la fenêtre est fermée"));
     m_rows.clear();
     m_currentItem.reset();
     Q_EMIT closed();

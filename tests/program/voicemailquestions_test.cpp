@@ -25,7 +25,7 @@ using voicemail::BoiteMessageWindow;
 
 namespace {
 
-enum class Asking { Delete, Redirect, DiscardRecording };
+enum class Asking { Delete, Redirect, LeaveMessage, DiscardRecording };
 
 struct ServerFrame {
     int opcode;
@@ -44,6 +44,8 @@ struct AskingCase {
     const char* listAfter;
     // What the program sends once the agent has answered; none: nothing at all.
     std::vector<ServerFrame> sentAfter;
+    // The link closes while the chooser is open, instead of the frames above.
+    bool linkCloses = false;
 };
 
 // The agent's mailbox is 2001: each message heard, its caller 06000 and its id's last digits.
@@ -117,6 +119,8 @@ const AskingCase kAskingCases[] = {
      kTextRefreshWithoutMsg04, "msg01,msg02,msg03,msg05", {}},
     {"TextRedirectOfTheChosenAfterANewMessage", true, Asking::Redirect, "0600004", kTextRefreshWithANewMessage,
      "msg00,msg01,msg02,msg03,msg04", {{9997, "vm_redirect|2001|Inbox|msg04|3002|"}}},
+    {"BinaryRedirectWhileTheLinkClosesChoosesNothing", false, Asking::Redirect, "0600010", {}, nullptr, {}, true},
+    {"LeaveAMessageWhileTheLinkClosesChoosesNothing", false, Asking::LeaveMessage, nullptr, {}, nullptr, {}, true},
     {"DiscardOfARecordingWhoseSessionEndedSendsNothing", false, Asking::DiscardRecording, nullptr, {{251, ""}},
      nullptr, {}},
     {"DiscardOfARecordingWithNothingMeanwhile", false, Asking::DiscardRecording, nullptr, {}, nullptr,
@@ -221,10 +225,15 @@ void clickMessageRow(test::ProgramScript& p, test::FakeCtiServer& server, test::
     }));
 }
 
+voicemail::ChoixBvDialog* openChooser()
+{
+    return qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget());
+}
+
 // In the open chooser, the row of that mailbox and OK clicked.
 void pickChooserMailbox(test::ProgramScript& p, test::SeenPointer& pointer, const QString& mailboxNumber)
 {
-    const auto chooser = [] { return qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget()); };
+    const auto chooser = [] { return openChooser(); };
     ASSERT_TRUE(p.waitFor([&] { return chooser() && chooser()->windowHandle() && chooser()->windowHandle()->isExposed(); }));
     p.gui([&] { EXPECT_TRUE(clickRow(pointer, chooser()->ListeViewBV(), 1, mailboxNumber)); });
     ASSERT_TRUE(p.waitFor([&] {
@@ -234,15 +243,21 @@ void pickChooserMailbox(test::ProgramScript& p, test::SeenPointer& pointer, cons
     p.gui([&] { EXPECT_TRUE(pointer.click(chooser()->Cde_Ok())); });
 }
 
-// The agent leaves a message for Anna: the studio session, the recording and its stop, up to
-// the send dialog.
-void recordUpToSendDialog(test::ProgramScript& p, test::FakeCtiServer& server, test::SeenPointer& pointer)
+// The mailbox window opened and its button to leave a message clicked: the chooser opens.
+void askToLeaveAMessage(test::ProgramScript& p, test::SeenPointer& pointer)
 {
     p.post([&p] { askingMailbox(p).openWindow(); });
     ASSERT_TRUE(p.waitFor([&] { return askingMailbox(p).isVisible(); }));
     ASSERT_NO_FATAL_FAILURE(bringClear(p, [&p]() -> QWidget* { return &askingMailbox(p); }, QPoint(420, 300)));
     // The window opens on the archive tab, whose button it is.
     p.post([&p, &pointer] { EXPECT_TRUE(pointer.click(askingMailbox(p).toolButton(1, BoiteMessageWindow::CdeSendMsg))); });
+}
+
+// The agent leaves a message for Anna: the studio session, the recording and its stop, up to
+// the send dialog.
+void recordUpToSendDialog(test::ProgramScript& p, test::FakeCtiServer& server, test::SeenPointer& pointer)
+{
+    ASSERT_NO_FATAL_FAILURE(askToLeaveAMessage(p, pointer));
     ASSERT_NO_FATAL_FAILURE(pickChooserMailbox(p, pointer, QStringLiteral("3002")));
     ASSERT_TRUE(server.expect(test::ctiFrame(250), 5000)) << qPrintable(server.lastError());
     server.sendFrame(250, "");
@@ -293,9 +308,22 @@ TEST_P(ProgramVoiceMailOnScreen, TheAnswerActsOnWhatTheAgentChoseIfItIsStillTher
             questions.answerHeldQuestion(true);
             break;
         case Asking::Redirect:
-            ASSERT_NO_FATAL_FAILURE(clickMessageRow(p, s.server, pointer, c));
-            p.post([&p, &pointer] { EXPECT_TRUE(pointer.click(askingMailbox(p).toolButton(0, BoiteMessageWindow::CdeRedirigeMsg))); });
-            ASSERT_TRUE(p.waitFor([] { return qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget()); }));
+        case Asking::LeaveMessage:
+            if (c.action == Asking::Redirect) {
+                ASSERT_NO_FATAL_FAILURE(clickMessageRow(p, s.server, pointer, c));
+                p.post([&p, &pointer] { EXPECT_TRUE(pointer.click(askingMailbox(p).toolButton(0, BoiteMessageWindow::CdeRedirigeMsg))); });
+            } else {
+                ASSERT_NO_FATAL_FAILURE(askToLeaveAMessage(p, pointer));
+            }
+            ASSERT_TRUE(p.waitFor([] { return openChooser() != nullptr; }));
+            if (c.linkCloses) {
+                s.server.closeGracefully();
+                const bool gone = p.waitFor([] { return openChooser() == nullptr; });
+                if (!gone)
+                    p.post([] { openChooser()->Cde_Annuler()->click(); });
+                ASSERT_TRUE(gone) << "the chooser outlives the mailbox window that opened it";
+                break;
+            }
             sendAll(s.server, c.meanwhile);
             ASSERT_TRUE(p.waitFor([&] { return askingIds(p) == QLatin1String(c.listAfter); }))
                 << qPrintable(p.read<QString>([&] { return askingIds(p); }));
@@ -316,11 +344,19 @@ TEST_P(ProgramVoiceMailOnScreen, TheAnswerActsOnWhatTheAgentChoseIfItIsStillTher
             EXPECT_TRUE(s.server.expectSilence(700)) << s.server.received().constData();
         else
             EXPECT_TRUE(s.server.expect(askingBytes(c.sentAfter), 5000)) << qPrintable(s.server.lastError());
-        const QByteArray trace = harness.folder().read(QStringLiteral("InfoVyl_2001.log"));
+        // The link's close forgets the agent: the trace goes on in the file of no agent.
+        const QByteArray trace = harness.folder().read(QStringLiteral("InfoVyl_2001.log"))
+                                 + harness.folder().read(QStringLiteral("InfoVyl_.log"));
         EXPECT_EQ(trace.contains(" Messagerie : ") && trace.contains(" sans suite, "), c.sentAfter.empty())
             << trace.right(1500).constData();
-        EXPECT_TRUE(p.waitFor([&] { return askingMailbox(p).isVisible() && askingMailbox(p).isEnabled(); }))
-            << "the mailbox window is the agent's again";
+        if (c.linkCloses) {
+            EXPECT_TRUE(p.read<bool>([&] {
+                return !askingMailbox(p).isVisible() && p.windows().voiceMail.session().ModeSessionBV.isEmpty();
+            })) << "no studio session asked for a window that is gone";
+        } else {
+            EXPECT_TRUE(p.waitFor([&] { return askingMailbox(p).isVisible() && askingMailbox(p).isEnabled(); }))
+                << "the mailbox window is the agent's again";
+        }
     });
 }
 

@@ -43,6 +43,7 @@ struct StudioPeers final : voicemail::MailboxChoice,
                            foundation::VoiceMailSession,
                            foundation::Dialler {
     QString choose(const QString&) override { return choice; }
+    bool cancel() override { return false; } // answered at once: never left open
     bool EstRenvoiInterneActif() const override { return internal; }
     bool Flag_RenvoiAdministratif() const override { return administrative; }
     void startAttenteConnexion() override { watch->startAttenteConnexion(); }

@@ -42,6 +42,7 @@ struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoic
     bool Flag_RenvoiAdministratif() const override { return false; }
     void startAttenteConnexion() override { log << QStringLiteral("AttenteConnexion"); }
     QString choose(const QString& excluded) override { return log << "choix sans " + excluded, choice; }
+    bool cancel() override { return false; } // answered at once: never left open
     void showAt(QPoint) override { log << QStringLiteral("clavier"); }
     void ComposerNumero(const QString& n) override { log << "composer " + n; }
     bool internal = false;
