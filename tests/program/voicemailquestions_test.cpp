@@ -44,7 +44,7 @@ struct AskingCase {
     const char* listAfter;
     // What the program sends once the agent has answered; none: nothing at all.
     std::vector<ServerFrame> sentAfter;
-    // The link closes while the chooser is open, instead of the frames above.
+    // The link closes while the question or the chooser is open, instead of the frames above.
     bool linkCloses = false;
 };
 
@@ -111,6 +111,7 @@ const AskingCase kAskingCases[] = {
      kTextRefreshWithoutMsg04, "msg01,msg02,msg03,msg05", {}},
     {"TextDeleteWithNothingMeanwhile", true, Asking::Delete, "0600004", {}, "msg01,msg02,msg03,msg04",
      std::vector<ServerFrame>{{9997, "vm_delete|2001|Inbox|msg04|"}} + kTextRefreshRequest},
+    {"BinaryDeleteWhileTheLinkClosesSendsNothing", false, Asking::Delete, "0600010", {}, nullptr, {}, true},
     {"BinaryRedirectOfTheChosenAfterAnotherWasDeleted", false, Asking::Redirect, "0600010", {{227, "0005"}},
      "0002,0007,0010", {{259, "00103002"}}},
     {"BinaryRedirectOfAMessageDeletedMeanwhileSendsNothing", false, Asking::Redirect, "0600010",
@@ -302,9 +303,14 @@ TEST_P(ProgramVoiceMailOnScreen, TheAnswerActsOnWhatTheAgentChoseIfItIsStillTher
             questions.holdNextQuestion();
             p.post([&p, &pointer] { EXPECT_TRUE(pointer.click(askingMailbox(p).toolButton(0, BoiteMessageWindow::CdeDelMsg))); });
             ASSERT_TRUE(questions.waitForHeldQuestion());
-            sendAll(s.server, c.meanwhile);
-            ASSERT_TRUE(p.waitFor([&] { return askingIds(p) == QLatin1String(c.listAfter); }))
-                << qPrintable(p.read<QString>([&] { return askingIds(p); }));
+            if (c.linkCloses) {
+                s.server.closeGracefully();
+                ASSERT_TRUE(p.waitFor([&] { return !askingMailbox(p).isVisible(); }));
+            } else {
+                sendAll(s.server, c.meanwhile);
+                ASSERT_TRUE(p.waitFor([&] { return askingIds(p) == QLatin1String(c.listAfter); }))
+                    << qPrintable(p.read<QString>([&] { return askingIds(p); }));
+            }
             questions.answerHeldQuestion(true);
             break;
         case Asking::Redirect:
