@@ -64,6 +64,7 @@ void BoiteMessage::load()
     m_rows.clear();
     m_sortKey = 1;
     m_currentItem.reset();
+    m_toPlay.reset();
     if (m_s.commandSet.textProtocol()) {
         Q_EMIT rowsChanged();
         const QString& mailboxNumber = m_s.identity.nameBv();
@@ -126,14 +127,14 @@ const MessageRecord* BoiteMessage::currentMessage() const
     return &m_s.tables.message(m_sortKey);
 }
 
-bool BoiteMessage::stillListed(const MessageRecord& chosen, const QString& action) const
+qsizetype BoiteMessage::stillListed(const MessageRecord& chosen, const QString& action) const
 {
-    if (m_loaded && m_s.tables.findMessage(chosen.DossierMessage, chosen.IdMessage) > 0)
-        return true;
+    if (const qsizetype position = m_loaded ? m_s.tables.findMessage(chosen.DossierMessage, chosen.IdMessage) : 0)
+        return position;
     m_s.logs.TraceInfo(QStringLiteral(" Messagerie : ") + action + QStringLiteral(" du message ") + chosen.IdMessage
                        + (m_loaded ? QStringLiteral(" sans suite, le message n'est plus dans la liste")
                                    : QStringLiteral(" sans suite, la fenêtre est fermée")));
-    return false;
+    return 0;
 }
 
 QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
@@ -192,8 +193,19 @@ void BoiteMessage::doubleClick(int)
                                                           + QLatin1Char('|') + QString::number(m_sortKey)
                                                           + QLatin1Char('|')
                                                     : QString();
+    // The server's call to the set takes a while, in which the list may be renumbered.
+    m_toPlay = m && m_currentItem ? std::optional<ChosenMessage>({*m, *m_currentItem}) : std::nullopt;
     requestSession();
     m_tag = QStringLiteral("0");
+}
+
+void BoiteMessage::playSelection()
+{
+    if (!m_toPlay)
+        return;
+    const ChosenMessage chosen = *m_toPlay;
+    if (const qsizetype position = stillListed(chosen.record, QStringLiteral("écoute")))
+        m_s.playback.JouerMessage(chosen.record.IdMessage, chosen.row.column2, chosen.row.column3, qint32(position));
 }
 
 void BoiteMessage::play(int listing, std::optional<int> selection)
@@ -236,7 +248,7 @@ void BoiteMessage::remove(int listing)
             // is held by its own record, not by its position.
             const MessageRecord chosen = *m;
             if (m_s.questions.yesNoQuestion(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))
-                && stillListed(chosen, QStringLiteral("suppression")))
+                && stillListed(chosen, QStringLiteral("suppression")) > 0)
                 m_s.commandSet.remove(chosen);
         }
     }
@@ -257,7 +269,7 @@ void BoiteMessage::redirect(int listing)
     const MessageRecord chosen = *m;
     m_s.session.NumeroRappelBV = m_s.identity.nameBv();
     m_s.session.NumeroRappelBV = m_s.choice.choose(m_s.session.NumeroRappelBV);
-    if (!m_s.session.NumeroRappelBV.isEmpty() && stillListed(chosen, QStringLiteral("redirection")))
+    if (!m_s.session.NumeroRappelBV.isEmpty() && stillListed(chosen, QStringLiteral("redirection")) > 0)
         m_s.commandSet.redirect(chosen, m_s.session.NumeroRappelBV);
     Q_EMIT focusList(listing);
 }

@@ -25,7 +25,8 @@ using voicemail::BoiteMessageWindow;
 
 namespace {
 
-enum class Asking { Delete, Redirect, LeaveMessage, DiscardRecording };
+// Each asks before it acts: the agent, or for a play the server, which first calls the set.
+enum class Asking { Delete, Redirect, LeaveMessage, PlayOnTheSet, DiscardRecording };
 
 struct ServerFrame {
     int opcode;
@@ -122,6 +123,12 @@ const AskingCase kAskingCases[] = {
      "msg00,msg01,msg02,msg03,msg04", {{9997, "vm_redirect|2001|Inbox|msg04|3002|"}}},
     {"BinaryRedirectWhileTheLinkClosesChoosesNothing", false, Asking::Redirect, "0600010", {}, nullptr, {}, true},
     {"LeaveAMessageWhileTheLinkClosesChoosesNothing", false, Asking::LeaveMessage, nullptr, {}, nullptr, {}, true},
+    {"BinaryPlayOfTheChosenAfterANewMessageWhileTheSetRings", false, Asking::PlayOnTheSet, "0600007",
+     {{226, "0009" "2026-12-16" "11:00:00" "0600009"}}, "0009,0005,0007,0010,0002", {{256, "0007"}}},
+    {"BinaryPlayOfAMessageDeletedWhileTheSetRingsPlaysNothing", false, Asking::PlayOnTheSet, "0600007",
+     {{227, "0007"}}, "0002,0005,0010", {}},
+    {"BinaryPlayWithNothingMeanwhile", false, Asking::PlayOnTheSet, "0600007", {}, "0002,0005,0007,0010",
+     {{256, "0007"}}},
     {"DiscardOfARecordingWhoseSessionEndedSendsNothing", false, Asking::DiscardRecording, nullptr, {{251, ""}},
      nullptr, {}},
     {"DiscardOfARecordingWithNothingMeanwhile", false, Asking::DiscardRecording, nullptr, {}, nullptr,
@@ -335,6 +342,17 @@ TEST_P(ProgramVoiceMailOnScreen, TheAnswerActsOnWhatTheAgentChoseIfItIsStillTher
                 << qPrintable(p.read<QString>([&] { return askingIds(p); }));
             ASSERT_NO_FATAL_FAILURE(pickChooserMailbox(p, pointer, QStringLiteral("3002")));
             break;
+        case Asking::PlayOnTheSet:
+            ASSERT_NO_FATAL_FAILURE(clickMessageRow(p, s.server, pointer, c));
+            p.gui([&] { EXPECT_TRUE(pointer.click(askingMailbox(p).toolButton(0, BoiteMessageWindow::CdePlayMsg))); });
+            ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+            s.server.sendFrame(250, "");
+            ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000)) << qPrintable(s.server.lastError());
+            sendAll(s.server, c.meanwhile);
+            ASSERT_TRUE(p.waitFor([&] { return askingIds(p) == QLatin1String(c.listAfter); }))
+                << qPrintable(p.read<QString>([&] { return askingIds(p); }));
+            s.server.sendFrame(255, "");
+            break;
         case Asking::DiscardRecording:
             ASSERT_NO_FATAL_FAILURE(recordUpToSendDialog(p, s.server, pointer));
             questions.holdNextQuestion();
@@ -355,7 +373,10 @@ TEST_P(ProgramVoiceMailOnScreen, TheAnswerActsOnWhatTheAgentChoseIfItIsStillTher
                                  + harness.folder().read(QStringLiteral("InfoVyl_.log"));
         EXPECT_EQ(trace.contains(" Messagerie : ") && trace.contains(" sans suite, "), c.sentAfter.empty())
             << trace.right(1500).constData();
-        if (c.linkCloses) {
+        if (c.action == Asking::PlayOnTheSet) {
+            EXPECT_TRUE(p.waitFor([&] { return askingViews(p).playback.isVisible() == !c.sentAfter.empty(); }))
+                << "the play window shows the message that plays";
+        } else if (c.linkCloses) {
             EXPECT_TRUE(p.read<bool>([&] {
                 return !askingMailbox(p).isVisible() && p.windows().voiceMail.session().ModeSessionBV.isEmpty();
             })) << "no studio session asked for a window that is gone";
