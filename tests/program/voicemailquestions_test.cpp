@@ -1,8 +1,9 @@
 // The voice-mail actions that ask before they act, in the running program on a real X server:
-// the agent picks a message with the mouse and clicks the action; while the question or the
-// mailbox chooser is open the server's messages change the list or end the studio session;
-// then the agent answers. The action names the message the agent picked, by its id, or sends
-// nothing and says so in the trace when that message or dialog is gone.
+// the agent picks a message with the mouse and clicks the action; while the question, the
+// mailbox chooser or the studio's call to the set is open, the server's messages change the
+// list or end the studio session, or the link closes; then the agent answers. The action names
+// the message the agent picked, by its id, or sends nothing and says so in the trace when that
+// message, dialog or window is gone.
 #include "loggedinprogram.h"
 
 #include "app/wiring/voicemailwiring.h"
@@ -37,11 +38,11 @@ struct AskingCase {
     const char* name;
     bool textStyle;
     Asking action;
-    // The caller of the row the agent clicks; none for the discard of a recording.
+    // The caller of the row the agent clicks; none where the action names no message.
     const char* chosenCaller;
-    // Sent while the question or the chooser is open.
+    // Sent while the question, the chooser or the studio's call is open.
     std::vector<ServerFrame> meanwhile;
-    // The ids of the message list once the frames above are in; none for the discard.
+    // The ids of the message list once the frames above are in; none where no list is read.
     const char* listAfter;
     // What the program sends once the agent has answered; none: nothing at all.
     std::vector<ServerFrame> sentAfter;
