@@ -1,5 +1,7 @@
 #include "programharness.h"
 
+#include "tests/support/eventwait.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -32,9 +34,42 @@ void RecordedQuestions::information(const QString& text, const QString& title)
 
 bool RecordedQuestions::yesNoQuestion(const QString& text, const QString& title)
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_shown << title + u'|' + text;
+        if (m_hold != Hold::Asked)
+            return answer;
+        m_hold = Hold::Open;
+    }
+    m_holdChanged.notify_all();
+    const bool answered = runEventsUntil([this] {
+        std::lock_guard lock(m_mutex);
+        return m_hold == Hold::Answered;
+    }, 15000);
     std::lock_guard lock(m_mutex);
-    m_shown << title + u'|' + text;
-    return answer;
+    m_hold = Hold::None;
+    return answered ? m_heldAnswer : answer;
+}
+
+void RecordedQuestions::holdNextQuestion()
+{
+    std::lock_guard lock(m_mutex);
+    m_hold = Hold::Asked;
+}
+
+bool RecordedQuestions::waitForHeldQuestion(int timeoutMs)
+{
+    std::unique_lock lock(m_mutex);
+    return m_holdChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_hold == Hold::Open; });
+}
+
+void RecordedQuestions::answerHeldQuestion(bool heldAnswer)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_hold != Hold::Open)
+        return;
+    m_heldAnswer = heldAnswer;
+    m_hold = Hold::Answered;
 }
 
 bool RecordedQuestions::criticalQuestion(const QString& text, const QString& title)

@@ -14,6 +14,7 @@
 
 #include "foundation/userquestions.h"
 
+#include <condition_variable>
 #include <mutex>
 
 namespace dalvora::test {
@@ -33,8 +34,20 @@ public:
     QStringList criticalQuestions() const;
     bool answer = true;
 
+    // The next yes/no question stays open as a box does, the program's events running, until
+    // the script answers it.
+    void holdNextQuestion();
+    // On the script's thread: true once the held question is open.
+    bool waitForHeldQuestion(int timeoutMs = 5000);
+    // On the script's thread: the held question closes with that answer.
+    void answerHeldQuestion(bool heldAnswer);
+
 private:
+    enum class Hold { None, Asked, Open, Answered };
     mutable std::mutex m_mutex;
+    std::condition_variable m_holdChanged;
+    Hold m_hold = Hold::None;
+    bool m_heldAnswer = false;
     QStringList m_shown;
     QStringList m_informationBoxes;
     QStringList m_critical;
