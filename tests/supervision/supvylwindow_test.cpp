@@ -5,6 +5,7 @@
 #include "supervisionfixture.h"
 
 #include "supervision/supervisionowner.h"
+#include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/supervisionwindows.h"
 #include "supervision/windows/supvylwindow.h"
 #include "tests/support/eventwait.h"
@@ -27,7 +28,7 @@ const QByteArray kWindowBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2
                           "ForeColor2_2=16777215\r\nSizeCol_SupVyl=6\r\n";
 
 struct Window {
-    Window() : f(kWindowBoard), owner(f.services()), windows(owner, f.foundation.texts, f.actions)
+    Window() : f(kWindowBoard), owner(f.services()), boxes(f.foundation.logs), windows(owner, f.foundation.texts, f.actions, boxes)
     {
         f.writeSettings(kWindowBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
         f.subscribers.list << history::Subscriber{QStringLiteral("Petit"), QStringLiteral("Léa"), QStringLiteral("2044"), {}};
@@ -45,6 +46,7 @@ struct Window {
     test::FakeCtiServer server;
     test::SupervisionFixture f;
     supervision::SupervisionOwner owner;
+    supervision::BoardBoxes boxes;
     supervision::SupervisionWindows windows;
 };
 
