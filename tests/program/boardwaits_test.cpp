@@ -61,8 +61,10 @@ const CallChange kCallChanges[] = {
     {"the call is cleared and a new one set up", {"2001|03|4711|", "2001|06|4800|0102030499||"}, true},
 };
 
+// The subscribers the board names and the dial pad lists.
 const char kWaitedSubscribers[] = "zor_abonne|3|2043|Martin|Anne|401||2042|Durand|Paul|402||2044|Dupuis|Luc|403||";
 
+// The call given up, as the trace tells it.
 const char kGoneTrace[] = " Appel agent abandonne, communication terminee : 4711";
 
 // The program logged in with its board's stream on a fake server of its own.
