@@ -5,6 +5,7 @@
 #include "supervisionfixture.h"
 
 #include "supervision/supervisionowner.h"
+#include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/supervisionwindows.h"
 #include "supervision/windows/supvylwindow.h"
 #include "tests/support/eventwait.h"
@@ -12,6 +13,9 @@
 #include "tests/support/screenshot.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +31,7 @@ const QByteArray kWindowBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2
                           "ForeColor2_2=16777215\r\nSizeCol_SupVyl=6\r\n";
 
 struct Window {
-    Window() : f(kWindowBoard), owner(f.services()), windows(owner, f.foundation.texts, f.actions)
+    Window() : f(kWindowBoard), owner(f.services()), boxes(f.foundation.logs), windows(owner, f.foundation.texts, f.actions, boxes)
     {
         f.writeSettings(kWindowBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
         f.subscribers.list << history::Subscriber{QStringLiteral("Petit"), QStringLiteral("Léa"), QStringLiteral("2044"), {}};
@@ -45,6 +49,7 @@ struct Window {
     test::FakeCtiServer server;
     test::SupervisionFixture f;
     supervision::SupervisionOwner owner;
+    supervision::BoardBoxes boxes;
     supervision::SupervisionWindows windows;
 };
 
@@ -99,6 +104,33 @@ TEST(SupVylWindow, ClosingTheWindowUnloadsTheBoard)
     EXPECT_TRUE(test::runEventsUntil([&] { return t.owner.ObjSupVYL() == nullptr; }, 2000));
     EXPECT_EQ(t.windows.SupVyl(), nullptr);
     EXPECT_FALSE(t.f.setting(QStringLiteral("col1")).isEmpty()) << "the unload writes the column widths";
+}
+
+// A box open while the board unloads is closed first and answers nothing, even when it was
+// accepted just before; the board's window is hidden at once and deleted only once the box has
+// returned to the handler that opened it.
+TEST(SupVylWindow, ABoxOpenWhileTheBoardUnloadsIsClosedFirstAndTheWindowGoesAfterIt)
+{
+    for (const bool acceptedFirst : {false, true}) {
+        SCOPED_TRACE(acceptedFirst ? "accepted, then the board unloads" : "the board unloads");
+        Window t;
+        t.owner.openFromAgentMenu();
+        const QPointer<supervision::SupVylWindow> window = t.windows.SupVyl();
+        QDialog box;
+        box.setWindowTitle(QStringLiteral(" Couleur de Fond"));
+        bool hiddenMeanwhile = false;
+        QTimer::singleShot(0, &box, [&] {
+            if (acceptedFirst)
+                box.accept();
+            t.owner.unload();
+            hiddenMeanwhile = window && !window->isVisible() && t.windows.SupVyl() == nullptr;
+        });
+        EXPECT_FALSE(t.boxes.run(box));
+        EXPECT_TRUE(hiddenMeanwhile);
+        EXPECT_FALSE(window.isNull()) << "deleted under the handler that opened the box";
+        EXPECT_TRUE(test::runEventsUntil([&] { return window.isNull(); }, 2000));
+        EXPECT_TRUE(t.f.foundation.traceLines().contains(QStringLiteral(" Tableau de supervision ferme, boite fermee :  Couleur de Fond")));
+    }
 }
 
 // On a real X server: the board with three agents in their states and a red queue, grabbed
