@@ -44,7 +44,7 @@ void ComponentVYL::leaveProgram()
 void ComponentVYL::holdTick()
 {
     // A tick that comes while the host is busy runs once the host is free; those that come
-    // meanwhile add nothing to it.
+    // meanwhile add nothing to it, and a Quit meanwhile cancels it.
     if (m_tickHeld)
         return;
     m_tickHeld = true;
@@ -52,7 +52,8 @@ void ComponentVYL::holdTick()
         if (!self)
             return;
         self->m_tickHeld = false;
-        self->SynchroVYL();
+        if (self->m_syncTimer.isActive())
+            self->SynchroVYL();
     });
 }
 

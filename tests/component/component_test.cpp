@@ -312,6 +312,13 @@ struct HeardBench : Bench {
 };
 
 const QString kAlerting = QStringLiteral("9|09|4711|0145453030|599|");
+const QString kDropped = QStringLiteral("  Reception Message ignoré : plus d'objet démarré\n");
+
+QString trace(const QTemporaryDir& dir)
+{
+    QFile f(dir.filePath(QStringLiteral("vyl.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
 
 } // namespace
 
@@ -366,6 +373,28 @@ TEST(ComponentEvents, AHandlersOwnLoopHearsNothingUntilItHasReturned)
     EXPECT_EQ(b.said(4), "18 closed 28 8");
 }
 
+// The control's check that came while a handler's box was open does not outlive a Quit in it.
+TEST(ComponentEvents, ALinkCheckHeldByAHandlerThatQuitsNeverRuns)
+{
+    QTemporaryDir dir;
+    HeardBench b(Host::Control, DurationsVYL{20});
+    b.component.TraceFileDebug(dir.filePath(QStringLiteral("vyl.log")));
+    b.component.StartMode(1);
+    b.reactions[18] = [&](const QVariantList&) {
+        QTest::qWait(100); // the box's own loop, open across several ticks
+        b.push(QStringLiteral("10|2|")); // held behind the check, then dropped with a trace line
+        b.component.Quit();
+        return QStringLiteral("quit");
+    };
+    b.heard.clear();
+    b.api.state.texts.clear();
+    b.push(kAlerting);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trace(dir).contains(kDropped); }, 3000)) << qPrintable(trace(dir));
+    EXPECT_EQ(b.said(), "18 quit");
+    EXPECT_EQ(b.api.state.creations, 1);
+    EXPECT_TRUE(b.api.state.texts.isEmpty()) << qPrintable(b.api.state.texts.join(u' '));
+}
+
 // The object quits in the handler that let events in: they are dropped, with a trace line each.
 TEST(ComponentEvents, EventsHeldForAnObjectThatQuitMeanwhileAreDropped)
 {
@@ -381,11 +410,6 @@ TEST(ComponentEvents, EventsHeldForAnObjectThatQuitMeanwhileAreDropped)
     b.component.StartMode(1);
     b.heard.clear();
     b.push(kAlerting);
-    const QString dropped = QStringLiteral("  Reception Message ignoré : plus d'objet démarré\n");
-    const auto trace = [&] {
-        QFile f(dir.filePath(QStringLiteral("vyl.log")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return trace().count(dropped) == 2; }, 3000)) << qPrintable(trace());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trace(dir).count(kDropped) == 2; }, 3000)) << qPrintable(trace(dir));
     EXPECT_EQ(b.said(), "18 quit");
 }
