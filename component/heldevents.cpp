@@ -32,12 +32,15 @@ void HeldEvents::release()
 {
     m_releasePosted = false;
     // A wait of the host's that began meanwhile lets this run: the held events stay until
-    // that wait has returned too.
-    while (m_busy == 0 && !m_held.empty()) {
+    // that wait has returned too. What the handlers let in goes on the next turn of the loop,
+    // so that a steady stream leaves the host's loop its turn.
+    for (std::size_t due = m_held.size(); due > 0 && m_busy == 0 && !m_held.empty(); --due) {
         const std::function<void()> next = std::move(m_held.front());
         m_held.pop_front();
         next();
     }
+    if (m_busy == 0 && !m_held.empty())
+        releaseLater();
 }
 
 } // namespace dalvora::component
