@@ -314,7 +314,7 @@ struct HeardBench : Bench {
 const QString kAlerting = QStringLiteral("9|09|4711|0145453030|599|");
 const QString kDropped = QStringLiteral("  Reception Message ignoré : plus d'objet démarré\n");
 
-QString trace(const QTemporaryDir& dir)
+QString traceText(const QTemporaryDir& dir)
 {
     QFile f(dir.filePath(QStringLiteral("vyl.log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
@@ -389,7 +389,7 @@ TEST(ComponentEvents, ALinkCheckHeldByAHandlerThatQuitsNeverRuns)
     b.heard.clear();
     b.api.state.texts.clear();
     b.push(kAlerting);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return trace(dir).contains(kDropped); }, 3000)) << qPrintable(trace(dir));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return traceText(dir).contains(kDropped); }, 3000)) << qPrintable(traceText(dir));
     EXPECT_EQ(b.said(), "18 quit");
     EXPECT_EQ(b.api.state.creations, 1);
     EXPECT_TRUE(b.api.state.texts.isEmpty()) << qPrintable(b.api.state.texts.join(u' '));
@@ -410,6 +410,6 @@ TEST(ComponentEvents, EventsHeldForAnObjectThatQuitMeanwhileAreDropped)
     b.component.StartMode(1);
     b.heard.clear();
     b.push(kAlerting);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return trace(dir).count(kDropped) == 2; }, 3000)) << qPrintable(trace(dir));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return traceText(dir).count(kDropped) == 2; }, 3000)) << qPrintable(traceText(dir));
     EXPECT_EQ(b.said(), "18 quit");
 }
