@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/socket.h>
 #include <utility>
 
 using namespace dalvora;
@@ -79,6 +81,48 @@ TEST(ProgramWebServices, TheGatewayHearsTheAgentAndItsCommandReachesTheServer)
         ASSERT_TRUE(link->waitForBytesWritten(5000));
         EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(waitForAnswer(*link, received, "\x02" "2001T\r\n")) << received.constData();
+    });
+}
+
+// A gateway that closes its writing side after its command, as `nc -N` does at the end of its
+// input, still reads the acknowledgement; then the program closes the link.
+TEST(ProgramWebServices, AGatewayThatHalfClosesAfterItsCommandStillGetsItsAcknowledgement)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        QTcpServer gateway;
+        ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 0));
+        test::LoggedInProgram s(harness, p);
+        harness.folder().write(QStringLiteral("file/gestion.txt"),
+                               test::stationWithGateway(s.server.port(), gateway.serverPort()));
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(8, "");
+        ASSERT_TRUE(gateway.waitForNewConnection(10000));
+        QTcpSocket* link = gateway.nextPendingConnection();
+        QByteArray received;
+        // Reads while more is to come, 10 s at most.
+        const auto readWhile = [&](const std::function<bool()>& more) {
+            QDeadlineTimer deadline(10000);
+            while (more() && !deadline.hasExpired()) {
+                link->waitForReadyRead(100);
+                received += link->readAll();
+            }
+            received += link->readAll();
+        };
+        // The agent's identity and state: two frames.
+        readWhile([&] { return received.count("\r\n") < 2; });
+        ASSERT_EQ(received.count("\r\n"), 2) << received.constData();
+        EXPECT_TRUE(received.contains("13|")) << received.constData();
+        received.clear();
+
+        link->write("\x02" "C0064|123|\r\n");
+        ASSERT_TRUE(link->waitForBytesWritten(5000));
+        ASSERT_EQ(::shutdown(int(link->socketDescriptor()), SHUT_WR), 0);
+        EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
+        // Everything the program writes until it closes the link.
+        readWhile([&] { return link->state() == QAbstractSocket::ConnectedState; });
+        EXPECT_EQ(received, QByteArray("\x02" "2001T\r\n"));
+        EXPECT_NE(link->state(), QAbstractSocket::ConnectedState) << "the program closes the link";
     });
 }
 
