@@ -26,10 +26,6 @@ QDBusMessage callWithEvents(const QDBusConnection& bus, const QDBusMessage& mess
     return answer.reply();
 }
 
-} // namespace dalvora::platform
-
-namespace dalvora::platform {
-
 namespace {
 // The text of the bus's own NoReply error, which a call past its timeout is answered with.
 const QString kNoReply = QStringLiteral(
