@@ -4,6 +4,7 @@
 // four tray icons stay docked and the windows open beside the box stay open.
 #include "loggedinprogram.h"
 #include "onscreen.h"
+#include "tests/support/seenpointer.h"
 #include "tests/support/xkeyboard.h"
 #include "tests/support/xnotificationarea.h"
 
@@ -92,6 +93,9 @@ protected:
         EXPECT_TRUE(docked) << "docked icons: " << dockedIcons(p);
         agent::FormLogVYL& bar = p.windows().formLogVYL;
         EXPECT_TRUE(p.waitFor([&] { return bar.isVisible(); }));
+        // Over the bar first: the click on the icon is never the second of a double click.
+        const QPoint overBar = test::centreOnScreen(p, [&] { return &bar; });
+        p.gui([&] { EXPECT_TRUE(test::SeenPointer().moveTo(overBar)); });
         pointer.click(iconPlace(p, [&] { return p.windows().connectWindow.trayIcon(); }));
         const bool hidden = p.waitFor([&] { return !bar.isVisible(); });
         EXPECT_TRUE(hidden) << "the agent's icon did not hide the status bar";
