@@ -284,6 +284,30 @@ TEST_F(ProgramBoxesOnScreen, ThePresetEditorsOkLeavesThePresetsOpen)
     });
 }
 
+// The text style's log-in, the server says the agent is connected elsewhere: "Non" to the
+// take-over question, which closes the link, then OK to the failed log-in's box.
+TEST_F(ProgramBoxesOnScreen, TheTakeOverQuestionAnsweredNoLeavesTheProgramRunning)
+{
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.textLogIn());
+        ASSERT_TRUE(p.waitFor([&] {
+            const QSystemTrayIcon* icon = p.windows().connectWindow.trayIcon();
+            return icon && !icon->geometry().isEmpty() && p.windows().formLogVYL.isVisible();
+        }));
+        clickAgentIcon(p);
+        ASSERT_TRUE(p.waitFor([&] { return !p.windows().formLogVYL.isVisible(); }));
+        s.server.sendFrame(0, "cnx_warning|user_already_used|Dupont|PC-12|");
+        QMessageBox* box = shownBox(p);
+        const int icons = dockedIcons(p);
+        ASSERT_TRUE(closeBox(p, box, QMessageBox::No));
+        EXPECT_TRUE(s.server.waitForClose(5000));
+        // The log-in that did not go through says so in a box of its own, OK.
+        ASSERT_TRUE(closeBox(p, shownBox(p), QMessageBox::Ok));
+        expectItGoesOn(p, icons);
+    });
+}
+
 class ProgramTrayComesAndGoes : public NotificationAreaScreen {
 protected:
     // The area runs the program's thread's events, as the area's own process would run beside it.
