@@ -131,6 +131,9 @@ int ProgramHarness::execute(const std::function<void(ProgramScript&)>& script, c
         s.scriptDone = true;
         if (s.loop)
             QMetaObject::invokeMethod(s.loop, &QEventLoop::quit, Qt::QueuedConnection);
+        else if (s.running)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                      Qt::QueuedConnection);
         s.changed.notify_all();
     }));
     thread->start();
@@ -153,6 +156,8 @@ int ProgramHarness::execute(const std::function<void(ProgramScript&)>& script, c
 int ProgramHarness::run(app::ProgramWindows& windows)
 {
     Shared& s = *m_shared;
+    if (m_asTheBinary)
+        return runApplicationLoop(windows);
     QEventLoop loop;
     {
         std::lock_guard lock(s.mutex);
@@ -168,6 +173,34 @@ int ProgramHarness::run(app::ProgramWindows& windows)
     QCoreApplication::processEvents();
     std::lock_guard lock(s.mutex);
     s.loop = nullptr;
+    s.windows = nullptr;
+    return s.exitCode;
+}
+
+int ProgramHarness::runApplicationLoop(app::ProgramWindows& windows)
+{
+    Shared& s = *m_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        s.windows = &windows;
+        s.running = true;
+        s.changed.notify_all();
+        if (s.scriptDone)
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    }
+    for (;;) {
+        const int code = QCoreApplication::exec();
+        std::lock_guard lock(s.mutex);
+        if (s.scriptDone)
+            break;
+        // Ended while the script runs on, as the binary would have ended there: the script
+        // sees the end, and its reads are served until it is over.
+        s.ended = true;
+        s.exitCode = code;
+        s.changed.notify_all();
+    }
+    QCoreApplication::processEvents();
+    std::lock_guard lock(s.mutex);
     s.windows = nullptr;
     return s.exitCode;
 }

@@ -72,7 +72,11 @@ public:
 
     int run(app::ProgramWindows& windows) override;
     void end(int code) override;
-    foundation::UserQuestions* questions() override { return &m_questions; }
+    // Recorded and answered, unless the run is the binary's own.
+    foundation::UserQuestions* questions() override { return m_asTheBinary ? nullptr : &m_questions; }
+    // The run as the binary makes it: the program's own message boxes, in the application's
+    // own event loop (QApplication::exec), whose end Qt may ask for without the program.
+    void runAsTheBinary() { m_asTheBinary = true; }
     // The program's classes for business applications live on a bus of the test's own.
     QString applicationBusAddress() const override { return m_bus.address(); }
     // The program's pauses shortened, its listeners on free ports: the tests run side by side.
@@ -85,11 +89,13 @@ public:
 private:
     friend class ProgramScript;
     struct Shared;
+    int runApplicationLoop(app::ProgramWindows& windows);
 
     foundation::Durations m_durations;
     TempProgramFolder m_folder;
     PrivateBus m_bus;
     RecordedQuestions m_questions;
+    bool m_asTheBinary = false;
     std::unique_ptr<Shared> m_shared;
 };
 
@@ -112,7 +118,7 @@ public:
     void post(std::function<void()> f);
     // Polls condition on the main thread until it holds or the time is up.
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
-    // The program asked to end.
+    // The program asked to end, or its event loop ended without it.
     bool ended() const;
     // The desktop's request to end, as the real program hears it on SIGTERM; true when the
     // program then asked to end with 0 within the time.

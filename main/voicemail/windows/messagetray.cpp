@@ -69,6 +69,26 @@ void MessageTray::fallBackTo(QWidget& host)
     if (m_fallsBack)
         return;
     m_fallsBack = true;
+    // The icon waits hidden for the next notification area.
+    m_icon.hide();
+    if (m_fallback)
+        display();
+    else
+        placeFallback(host);
+}
+
+void MessageTray::returnToTray()
+{
+    if (!m_fallsBack)
+        return;
+    m_fallsBack = false;
+    if (m_fallback)
+        m_fallback->hide();
+    display();
+}
+
+void MessageTray::placeFallback(QWidget& host)
+{
     // A small window of its own, as the bar leaves no spot of its background free: on the bar
     // it would cover an icon, whose clicks it would then take.
     m_fallback = new QLabel(&host, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
