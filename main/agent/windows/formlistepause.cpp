@@ -21,7 +21,7 @@ FormListePause::FormListePause(PausePicker& logic, StateIconCommands& commands, 
     : BuiltWhenShown(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormListePause"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     // Unbuilt, the grid is filled and sorted from the logic when it is built.
     connect(&m_logic, &PausePicker::filled, this, &FormListePause::fill);
     connect(&m_logic, &PausePicker::geometryChanged, this, &FormListePause::applyGeometry);

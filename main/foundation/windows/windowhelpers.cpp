@@ -88,6 +88,12 @@ std::optional<Qt::CursorShape> resizePointer(QPointF pos, QSizeF inner)
     return shape;
 }
 
+void showWithoutFocus(QWidget& window, bool on)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating, on);
+    window.setAttribute(Qt::WA_AlwaysShowToolTips, on);
+}
+
 void startWindowMove(QWidget& window)
 {
     if (QWindow* handle = window.windowHandle())

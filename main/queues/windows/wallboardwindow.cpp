@@ -15,7 +15,7 @@ WallboardWindow::WallboardWindow(const platform::Clock& clock, const foundation:
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_hover(clock, durations, this)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setMinimumSize(minWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
