@@ -100,13 +100,13 @@ void startWindowMove(QWidget& window)
         handle->startSystemMove();
 }
 
-void ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos)
+bool ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos)
 {
     const Qt::Edges edges = resizeEdges(resizeHitCode(buttons, pos, window.size()));
     if (edges == Qt::Edges())
-        return;
-    if (QWindow* handle = window.windowHandle())
-        handle->startSystemResize(edges);
+        return false;
+    QWindow* handle = window.windowHandle();
+    return handle && handle->startSystemResize(edges);
 }
 
 void ResizeWinMouseMove(QWidget& window, QPointF pos)

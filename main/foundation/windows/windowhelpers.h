@@ -44,7 +44,8 @@ std::optional<Qt::CursorShape> resizePointer(QPointF pos, QSizeF inner);
 void startWindowMove(QWidget& window);
 
 // ResizeWinMouseDown: a left press on an edge or corner starts the system's sizing from there.
-void ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos);
+// True when the system took it: the press and its release are then the system's.
+bool ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos);
 // ResizeWinMouseMove: the window's pointer for that position.
 void ResizeWinMouseMove(QWidget& window, QPointF pos);
 
