@@ -21,15 +21,23 @@ using namespace dalvora;
 
 namespace {
 
-class StatusBarTipScreen : public ::testing::Test, protected test::StatusBarFixture {};
+// The agent's windows with their shipped texts, and the X server's own pointer.
+class TipScreen : public ::testing::Test, protected test::StatusBarFixture {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(f.folder(), f.texts));
+    }
+    test::XPointer pointer;
+};
+
+class StatusBarTipScreen : public TipScreen {};
 
 TEST_F(StatusBarTipScreen, EachIconShowsItsTooltipOnTheInactiveBar)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    test::XPointer pointer;
-    ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
-    test::loadShippedTexts(f.folder(), f.texts);
     bar.icons().applyTooltips();
     agent::FormLogVYL window(bar, f.folder().path());
     window.move(60, 60);
@@ -62,7 +70,7 @@ TEST_F(StatusBarTipScreen, EachIconShowsItsTooltipOnTheInactiveBar)
 
 // The ACD group window opens beside whatever the agent works in: its button's tip shows
 // without a click on the window first.
-class AcdGroupTipScreen : public ::testing::Test, protected test::StatusBarFixture {
+class AcdGroupTipScreen : public TipScreen {
 protected:
     session::LinkSession linkSession;
     session::AcdAgentTable groupList{linkSession};
@@ -72,11 +80,6 @@ protected:
 
 TEST_F(AcdGroupTipScreen, TheOkButtonShowsItsTipOnTheInactiveWindow)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    test::XPointer pointer;
-    ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
-    test::loadShippedTexts(f.folder(), f.texts);
     foundation::ACDRecord ventes;
     ventes.NumACD = 4;
     ventes.NomACD = QStringLiteral("Ventes");

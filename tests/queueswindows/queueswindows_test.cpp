@@ -297,9 +297,18 @@ TEST_F(QueueWindows, TheFilterDialogSavesTheTickedGroups)
 
 class QueueScreens : public QueueWindows {
 protected:
-    // Three slow moves over the outer part of the top-left piece reveal the background.
-    void revealEdges(queues::WallboardWindow& w, test::SeenPointer& pointer)
+    // The wallboard and the list, each with the section that stores its place.
+    queues::WallboardWindow* const frames[2] = {&views.formAllAcd(), &views.formAllAttente()};
+    const QString sections[2] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
+
+    // That one shown alone where it was put and drawn; then three slow moves over the outer
+    // part of its top-left piece reveal the background.
+    void showAloneRevealed(queues::WallboardWindow& w, test::SeenPointer& pointer)
     {
+        for (queues::WallboardWindow* other : frames)
+            other->setVisible(other == &w);
+        test::DrawnWindows drawn({&w});
+        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
         const QPoint corner = w.piece(queues::FramePiece::LeftTop)->mapToGlobal(QPoint(0, 0));
         for (const QPoint at : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2)}) {
             clock.advance(200);
@@ -438,20 +447,13 @@ TEST_F(QueueScreens, APlainClickAfterABackgroundDragLeavesTheWindowInPlace)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     durations.wallboardReveal = 60'000;
     threeCalls();
-    queues::WallboardWindow* const windows[] = {&views.formAllAcd(), &views.formAllAttente()};
-    const QString sections[] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
     const char* const tiles[] = {"GC_Att_1", "GC_NbAtt_1"};
     test::SeenPointer pointer;
     for (int i = 0; i < 2; ++i) {
-        queues::WallboardWindow& w = *windows[i];
+        queues::WallboardWindow& w = *frames[i];
         SCOPED_TRACE(sections[i].toStdString());
-        for (queues::WallboardWindow* other : windows)
-            other->setVisible(other == &w);
         w.move(300, 300);
-        test::DrawnWindows drawn({&w});
-        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
-
-        ASSERT_NO_FATAL_FAILURE(revealEdges(w, pointer));
+        ASSERT_NO_FATAL_FAILURE(showAloneRevealed(w, pointer));
 
         // Pressed on the left margin, released 40 pixels right and 25 down.
         const QPoint margin = w.mapToGlobal(QPoint(2, w.height() / 2));
@@ -483,20 +485,14 @@ TEST_F(QueueScreens, AResizeFromTheRevealedCornerLeavesTheWindowInPlace)
     ASSERT_TRUE(manager.available()) << qPrintable(manager.error());
     durations.wallboardReveal = 60'000;
     threeCalls();
-    queues::WallboardWindow* const windows[] = {&views.formAllAcd(), &views.formAllAttente()};
-    const QString sections[] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
     const QPoint drag(40, 25);
     test::SeenPointer seen;
     test::XPointer pointer;
     for (int i = 0; i < 2; ++i) {
-        queues::WallboardWindow& w = *windows[i];
+        queues::WallboardWindow& w = *frames[i];
         SCOPED_TRACE(sections[i].toStdString());
-        for (queues::WallboardWindow* other : windows)
-            other->setVisible(other == &w);
         w.setGeometry(300, 300, 340, 120);
-        test::DrawnWindows drawn({&w});
-        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
-        ASSERT_NO_FATAL_FAILURE(revealEdges(w, seen));
+        ASSERT_NO_FATAL_FAILURE(showAloneRevealed(w, seen));
         const QSize before = w.size();
 
         const QPoint corner = w.mapToGlobal(QPoint(w.width() - 2, w.height() - 2));
