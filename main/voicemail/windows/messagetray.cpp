@@ -94,8 +94,7 @@ void MessageTray::placeFallback(QWidget& host)
     m_fallback = new QLabel(&host, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                        | Qt::WindowDoesNotAcceptFocus);
     m_fallback->setObjectName(QStringLiteral("NidMessage"));
-    m_fallback->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_fallback->setAttribute(Qt::WA_AlwaysShowToolTips);
+    foundation::showWithoutFocus(*m_fallback);
     m_fallback->setFixedSize(16, 16);
     m_fallback->setScaledContents(true);
     m_fallback->installEventFilter(this);
@@ -169,7 +168,7 @@ AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Te
 {
     setObjectName(QStringLiteral("AvertirMsgFrm"));
     setWindowTitle(texts.ReadString(textids::kNewMessages));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setFixedSize(320, 128);
     connect(&m_messages, &MessageWindow::noticeChanged, this, &AvertirMsgWindow::display);
 }
