@@ -15,10 +15,11 @@
 extern "C" {
 #endif
 
+/* What the library exports: these functions and nothing else. */
 #if defined(__GNUC__)
-#define VYL_API __attribute__((visibility("default")))
+#define DALVORA_VYL_EXPORT __attribute__((visibility("default")))
 #else
-#define VYL_API
+#define DALVORA_VYL_EXPORT
 #endif
 
 /* One object of the library: the class or the control. */
@@ -49,13 +50,15 @@ typedef int VylInvokeFunction(VylObject* object, int dispid, int count, const ch
  * events raised meanwhile. */
 typedef int VylWaitForEventsFunction(int milliseconds);
 
-VYL_API VylProgIdFunction progIdVYL;
-VYL_API VylClsidFunction clsidVYL;
-VYL_API VylCreateObjectFunction vylCreateObject;
-VYL_API VylDestroyObjectFunction vylDestroyObject;
-VYL_API VylMemberDispidFunction vylMemberDispid;
-VYL_API VylInvokeFunction vylInvoke;
-VYL_API VylWaitForEventsFunction vylWaitForEvents;
+DALVORA_VYL_EXPORT VylProgIdFunction progIdVYL;
+DALVORA_VYL_EXPORT VylClsidFunction clsidVYL;
+DALVORA_VYL_EXPORT VylCreateObjectFunction vylCreateObject;
+DALVORA_VYL_EXPORT VylDestroyObjectFunction vylDestroyObject;
+DALVORA_VYL_EXPORT VylMemberDispidFunction vylMemberDispid;
+DALVORA_VYL_EXPORT VylInvokeFunction vylInvoke;
+DALVORA_VYL_EXPORT VylWaitForEventsFunction vylWaitForEvents;
+
+#undef DALVORA_VYL_EXPORT
 
 #ifdef __cplusplus
 }
