@@ -3,7 +3,7 @@
  * <dalvora/vyl.h>; plain C99, usable from C++.
  *
  * Each function is declared through its type, so that a host that loads a library with
- * dlopen takes every entry point as a pointer of that type, named by the function's name:
+ * dlopen takes every entry point by its name as a pointer of that type:
  *     VylInvokeFunction* invoke;
  *     *(void**)&invoke = dlsym(library, "vylInvoke");
  *

@@ -159,8 +159,8 @@ TEST(DalvoraInstall, ThePrefixHoldsTheProgramWhatItLoadsItsDesktopEntryAndTheCom
         EXPECT_EQ(QFileInfo(linked).symLinkTarget().toStdString(), major.toStdString()) << name;
     }
 
-    const ToolRun validated = runTool(QStringLiteral("desktop-file-validate"),
-                              {install.path(QStringLiteral("share/applications/dalvora.desktop"))});
+    const ToolRun validated =
+        runTool(QStringLiteral("desktop-file-validate"), {install.path(QStringLiteral("share/applications/dalvora.desktop"))});
     EXPECT_EQ(validated.exitCode, 0) << "scripts/setup.sh installs desktop-file-utils; "
                                      << validated.output.constData();
     EXPECT_EQ(validated.output, "");
