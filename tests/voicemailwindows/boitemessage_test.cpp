@@ -37,63 +37,8 @@ using test::shippedTexts;
 
 namespace {
 
-// A row of a list as drawn in its window.
-QRect rowPlace(const QTreeWidget* list, int row)
-{
-    QRect r;
-    for (int c = 0; c < list->columnCount(); ++c)
-        r |= test::cellPlace(list, list->model()->index(row, c));
-    return r;
-}
-
-// The texts of a column, from the top row down.
-QStringList columnTexts(const QTreeWidget* list, int column)
-{
-    QStringList out;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        out << list->topLevelItem(row)->text(column);
-    return out;
-}
-
-// Each row of the list as the picture shows it, by the text of its key column.
-std::map<QString, QImage> drawnRows(const QImage& picture, const QTreeWidget* list, int keyColumn)
-{
-    std::map<QString, QImage> out;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        out[list->topLevelItem(row)->text(keyColumn)] = picture.copy(rowPlace(list, row));
-    return out;
-}
-
-// Two pictures of one drawing: the same size, each pixel's channels within a few steps (the
-// focus frame's smoothed corners vary with its height on the screen).
-bool sameDrawing(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    constexpr int kSpread = 8;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > kSpread || std::abs(qGreen(p) - qGreen(q)) > kSpread
-                || std::abs(qBlue(p) - qBlue(q)) > kSpread)
-                return false;
-        }
-    return true;
-}
-
-// The list's rows are drawn from the top in that order of their key texts: at each place the
-// picture shows the very row that `before` showed for that text wherever it stood.
-void expectDrawnInOrder(const QImage& picture, const std::map<QString, QImage>& before, const QTreeWidget* list,
-                        int keyColumn, const QStringList& order)
-{
-    ASSERT_EQ(columnTexts(list, keyColumn), order);
-    for (int row = 0; row < order.size(); ++row) {
-        ASSERT_EQ(before.count(order[row]), 1u) << qPrintable(order[row]);
-        EXPECT_TRUE(sameDrawing(picture.copy(rowPlace(list, row)), before.at(order[row]))) << "row " << row << " is not "
-                                                                            << qPrintable(order[row]);
-    }
-}
+using test::columnTexts;
+using test::rowPlace;
 
 // A click on a header section through the X server, that part of the way across it. (The
 // window system tells of no move back to where the pointer last was in the window, so a
@@ -484,7 +429,7 @@ TEST(VoiceMailScreen, AHeaderClickSortsTheMessagesAndTheServersNextListKeepsTheO
     const QImage unsorted = test::takeScreenshot(&t.window, QStringLiteral("voicemail-mailbox-unsorted"));
     ASSERT_FALSE(unsorted.isNull());
     ASSERT_EQ(columnTexts(list, 1), (QStringList{"2026-12-16   08:00:00", "2026-12-15   10:00:00", "2026-12-14 .  09:00:00"}));
-    const std::map<QString, QImage> before = drawnRows(unsorted, list, 1);
+    const std::map<QString, QImage> before = test::drawnRows(unsorted, list, 1);
 
     const QStringList ascending{"2026-12-14 .  09:00:00", "2026-12-15   10:00:00", "2026-12-16   08:00:00"};
     ASSERT_TRUE(clickHeader(pointer, list, 1));
@@ -493,7 +438,7 @@ TEST(VoiceMailScreen, AHeaderClickSortsTheMessagesAndTheServersNextListKeepsTheO
     ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
     const QImage sorted = test::shootWindow(t.window);
     ASSERT_FALSE(sorted.isNull());
-    expectDrawnInOrder(sorted, before, list, 1, ascending);
+    EXPECT_TRUE(test::drawnInOrder(sorted, before, list, 1, ascending));
     ASSERT_TRUE(clickHeader(pointer, list, 1, 0.25));
     EXPECT_EQ(columnTexts(list, 1), ascending) << "every click sorts ascending";
     EXPECT_EQ(columnTexts(t.window.ListView1(1), 1), QStringList{"2026-12-14   08:00:00"});
@@ -536,7 +481,7 @@ TEST(VoiceMailScreen, AHeaderClickSortsTheSubscribersInTheLanguagesOrderAndARefr
     const QImage unsorted = test::takeScreenshot(&t.dialog, QStringLiteral("voicemail-choice-unsorted"));
     ASSERT_FALSE(unsorted.isNull());
     ASSERT_EQ(t.rows(), (QStringList{"Zed Paul=301", "Élise Roy=302", "de la Tour Anne=303", "Martin Luc=304"}));
-    const std::map<QString, QImage> before = drawnRows(unsorted, list, 0);
+    const std::map<QString, QImage> before = test::drawnRows(unsorted, list, 0);
 
     ASSERT_TRUE(clickHeader(pointer, list, 0));
     const QStringList byName{"de la Tour Anne", "Élise Roy", "Martin Luc", "Zed Paul"};
@@ -545,7 +490,7 @@ TEST(VoiceMailScreen, AHeaderClickSortsTheSubscribersInTheLanguagesOrderAndARefr
     ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
     const QImage sorted = test::shootWindow(t.dialog);
     ASSERT_FALSE(sorted.isNull());
-    expectDrawnInOrder(sorted, before, list, 0, byName);
+    EXPECT_TRUE(test::drawnInOrder(sorted, before, list, 0, byName));
 
     // The refresh: the list that comes lists everyone, the agent too, in the order clicked.
     t.flags.setFlag_ProtocoleTexte(true);
