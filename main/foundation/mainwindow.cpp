@@ -88,6 +88,8 @@ void Dalvora::readSimulatedLineSettings()
 
 void Dalvora::closeRequest()
 {
+    // A connection due within the close would begin once the end is asked.
+    m_peers.close.stopConnecting();
     Q_EMIT hourglass();
     Q_EMIT unloadQualification();
     m_peers.close.markDisconnectionRequested();
