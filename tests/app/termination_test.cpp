@@ -9,7 +9,9 @@
 #include "tests/support/fakectiserver.h"
 #include "tests/support/stationlogin.h"
 #include "tests/support/tempprogramfolder.h"
+#include "tests/support/xcbcalls.h"
 #include "tests/support/xkeyboard.h"
+#include "tests/support/xtestconnection.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QRect>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -81,11 +84,16 @@ QByteArray schedulerState(qint64 pid)
 // A business application on the program's fixed local ports: its command connection and the
 // answer connection the program writes its events on.
 struct QuitListener {
+    // Connects as soon as the ports listen; true once both connections stand.
     bool connect()
     {
-        commands.connectToHost(QHostAddress::LocalHost, 2500);
-        events.connectToHost(QHostAddress::LocalHost, 2501);
-        return commands.waitForConnected(5000) && events.waitForConnected(5000);
+        for (QTcpSocket* socket : {&commands, &events}) {
+            if (socket->state() == QAbstractSocket::UnconnectedState)
+                socket->connectToHost(QHostAddress::LocalHost, socket == &commands ? 2500 : 2501);
+            if (socket->state() != QAbstractSocket::ConnectedState)
+                return false;
+        }
+        return true;
     }
     const QByteArray& read() { return received += events.readAll(); }
     QTcpSocket commands;
@@ -104,14 +112,18 @@ public:
         m_folder.write(QStringLiteral("file/101.txt"), test::agentFile());
     }
 
-    // Starts the program and waits for its bus name: the connect command is armed then.
+    // Starts the program with a business application on its ports, which the program's load
+    // opens before its event loop runs, and waits for its bus name: the connect command is
+    // armed then. The application's registration is the event loop's first work.
     bool start(const QString& platform = QStringLiteral("offscreen"))
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(m_program.busAddress(), QStringLiteral("termination-watch"));
         bool named = false;
         QDBusServiceWatcher watcher(QLatin1String(terminationBus::kBusName), bus, QDBusServiceWatcher::WatchForRegistration);
         QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, [&] { named = true; });
-        const bool started = m_program.start(m_folder.path(), {}, platform) && runUntil([&] { return named; }, 30000);
+        const bool started = m_program.start(m_folder.path(), {}, platform)
+            && runUntil([&] { return m_application.connect() || !m_program.isRunning(); }, 30000)
+            && runUntil([&] { return named; }, 30000);
         QDBusConnection::disconnectFromBus(QStringLiteral("termination-watch"));
         m_sinceName.start();
         return started;
@@ -124,19 +136,12 @@ public:
         return test::runEventsUntil(
             [&] {
                 serve();
-                if (m_application)
-                    m_application->read();
+                m_application.read();
                 return done();
             },
             timeoutMs);
     }
     void waitUntilAfterName(int ms) { runUntil([&] { return m_sinceName.elapsed() >= ms; }, ms + 1000); }
-
-    bool registerApplication()
-    {
-        m_application = std::make_unique<QuitListener>();
-        return m_application->connect();
-    }
 
     // The signal goes now; true when the program ended by itself in time with exit code 0.
     bool terminateAndWait(QByteArray* failure)
@@ -150,16 +155,14 @@ public:
                        + schedulerState(pid);
             return false;
         }
-        if (m_application) {
-            // What the program wrote before it ended is all there.
-            runUntil([&] { return m_application->events.state() == QAbstractSocket::UnconnectedState; }, 2000);
-            m_application->read();
-        }
+        // What the program wrote before it ended is all there.
+        runUntil([&] { return m_application.events.state() == QAbstractSocket::UnconnectedState; }, 2000);
+        m_application.read();
         m_program.waitForEnd(1000);
         return !m_program.crashed() && m_program.exitCode() == 0;
     }
 
-    QByteArray heard() const { return m_application ? m_application->received : QByteArray(); }
+    const QByteArray& heard() const { return m_application.received; }
     QByteArray output() { return m_program.output(); }
     test::FakeCtiServer& server() { return m_server; }
     const test::TempProgramFolder& folder() const { return m_folder; }
@@ -182,7 +185,7 @@ private:
     test::FakeCtiServer m_server;
     test::TempProgramFolder m_folder;
     test::DalvoraProcess m_program;
-    std::unique_ptr<QuitListener> m_application;
+    QuitListener m_application;
     QElapsedTimer m_sinceName;
     bool m_accepted = false;
 };
@@ -191,6 +194,7 @@ private:
 // copy does, and its command port answers.
 void expectNextStartWorks(const test::TempProgramFolder& folder)
 {
+    const qsizetype errorsBefore = folder.read(QStringLiteral("vylErr_.log")).size();
     test::DalvoraProcess next;
     ASSERT_TRUE(next.start(folder.path(), {}));
     QTcpSocket port;
@@ -205,7 +209,7 @@ void expectNextStartWorks(const test::TempProgramFolder& folder)
         15000, 20);
     EXPECT_TRUE(listening && next.isRunning()) << "the next start ended at once or never listened\n"
                                                << next.output().constData();
-    const QByteArray errors = folder.read(QStringLiteral("vylErr_.log"));
+    const QByteArray errors = folder.read(QStringLiteral("vylErr_.log")).mid(errorsBefore);
     EXPECT_FALSE(errors.contains("2500") || errors.contains("2501")) << errors.constData();
     port.abort();
     EXPECT_TRUE(next.terminate(kTerminationLimitMs)) << next.output().constData();
@@ -222,7 +226,6 @@ TEST_P(Termination, EndsTheProgramAndFreesItsPlace)
         ASSERT_EQ(m.server, CtiState::Silent);
     }
     ASSERT_TRUE(run.start()) << run.output().constData();
-    ASSERT_TRUE(run.registerApplication());
     switch (m.stage) {
     case SignalStage::AfterName:
         run.waitUntilAfterName(m.ms);
@@ -279,9 +282,27 @@ std::string signalMomentName(const ::testing::TestParamInfo<SignalMoment>& info)
 
 INSTANTIATE_TEST_SUITE_P(Moments, Termination, ::testing::ValuesIn(signalMoments()), signalMomentName);
 
-// Text 183 (the notice's caption, the program's name) and its reconnection button's place in
-// the focus chain: the first.
-const QString kLostLinkNoticeTitle = QStringLiteral("Dalvora");
+// The lost-link notice stands in the middle of the screen, where no other window of the
+// program is: the topmost viewable window there; 0 when there is none.
+quint32 windowInTheMiddle(const test::XTestConnection& x)
+{
+    xcb_connection_t* c = x.get();
+    const auto root = test::reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, x.root()), nullptr));
+    const auto tree = test::reply(xcb_query_tree_reply(c, xcb_query_tree(c, x.root()), nullptr));
+    if (!root || !tree)
+        return 0;
+    const QPoint middle(root->width / 2, root->height / 2);
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+        const auto attributes =
+            test::reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+        const auto place = test::reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr));
+        if (attributes && place && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+            && QRect(place->x, place->y, place->width, place->height).contains(middle))
+            return children[i];
+    }
+    return 0;
+}
 
 class TerminationAfterReconnection : public ::testing::TestWithParam<CtiState> {};
 
@@ -292,26 +313,38 @@ TEST_P(TerminationAfterReconnection, EndsTheProgramAndFreesItsPlace)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     const test::XKeyboard keys;
-    ASSERT_TRUE(keys.available());
+    const test::XTestConnection screen;
+    ASSERT_TRUE(keys.available() && screen.get());
     TerminatedRun run(CtiState::Answers);
     ASSERT_TRUE(run.start(QStringLiteral("xcb"))) << run.output().constData();
-    ASSERT_TRUE(run.registerApplication());
     ASSERT_TRUE(run.runUntil([&] { return run.loggedIn(); }, 15000)) << run.output().constData();
     ASSERT_TRUE(run.server().expect(test::acceptanceAnswer() + test::sessionSetUp(), 5000))
         << qPrintable(run.server().lastError());
     // The server drops the link: the notice offers the reconnection.
-    if (GetParam() == CtiState::Down) {
-        run.server().reset();
+    run.server().closeGracefully();
+    if (GetParam() == CtiState::Down)
         run.server().stopListening();
-    } else {
-        run.server().closeGracefully();
+    else
         run.acceptAgain();
-    }
     quint32 notice = 0;
-    ASSERT_TRUE(run.runUntil([&] { return (notice = keys.findWindow(kLostLinkNoticeTitle)) != 0; }, 15000))
+    ASSERT_TRUE(run.runUntil([&] { return (notice = windowInTheMiddle(screen)) != 0; }, 15000))
         << run.output().constData();
-    ASSERT_TRUE(keys.type(notice, QStringLiteral(" ")));
-    ASSERT_TRUE(run.runUntil([&] { return keys.findWindow(kLostLinkNoticeTitle) != notice; }, 5000)) << "the notice stays";
+    // Its reconnection button is the first of its focus chain, which a space presses. Qt takes
+    // the window's focus a moment after the X server gave it: the key goes again, into the
+    // notice only, until the notice has gone.
+    QElapsedTimer lastKey;
+    ASSERT_TRUE(run.runUntil(
+        [&] {
+            if (windowInTheMiddle(screen) != notice)
+                return true;
+            if (!lastKey.isValid() || lastKey.elapsed() >= 300) {
+                keys.type(notice, QStringLiteral(" "));
+                lastKey.start();
+            }
+            return false;
+        },
+        5000))
+        << "the notice stays";
     QElapsedTimer sinceClick;
     sinceClick.start();
     run.runUntil([&] { return sinceClick.elapsed() >= 1500; }, 2500);
