@@ -2,7 +2,8 @@
 // connect command's delay, during the log-in, behind an open box, and after the lost-link
 // notice's reconnection, with the CTI server answering, silent or down. Each ends the program
 // within 10 s with exit code 0; a business application on the local sockets hears event 17
-// first; and the next start finds the ports and the single-instance lock free.
+// (the program is closing); and the next start finds the ports and the single-instance lock free.
+#include "ctiserverstate.h"
 #include "dalvoraprocess.h"
 #include "common/automation.h"
 #include "tests/support/eventwait.h"
@@ -32,17 +33,7 @@ namespace {
 
 namespace terminationBus = common::automation;
 
-enum class CtiState { Answers, Silent, Down };
-
-const char* ctiStateName(CtiState s)
-{
-    switch (s) {
-    case CtiState::Answers: return "Answers";
-    case CtiState::Silent: return "Silent";
-    case CtiState::Down: return "Down";
-    }
-    return "?";
-}
+using CtiState = test::CtiServerState;
 
 // Where the program stands when the signal goes.
 enum class SignalStage {
@@ -60,7 +51,7 @@ struct SignalMoment {
 
 void PrintTo(const SignalMoment& m, std::ostream* os)
 {
-    *os << int(m.stage) << " server " << ctiStateName(m.server) << " " << m.ms << " ms";
+    *os << int(m.stage) << " server " << test::ctiServerStateName(m.server) << " " << m.ms << " ms";
 }
 
 // Application event 17 as the answer port frames it.
@@ -95,7 +86,12 @@ struct QuitListener {
         }
         return true;
     }
-    const QByteArray& read() { return received += events.readAll(); }
+    const QByteArray& read()
+    {
+        if (events.isOpen())
+            received += events.readAll();
+        return received;
+    }
     QTcpSocket commands;
     QTcpSocket events;
     QByteArray received;
@@ -114,7 +110,8 @@ public:
 
     // Starts the program with a business application on its ports, which the program's load
     // opens before its event loop runs, and waits for its bus name: the connect command is
-    // armed then. The application's registration is the event loop's first work.
+    // armed then. The application's registration is the event loop's first work; its pause of
+    // 1 s blocks the program, so the start waits for its answer too.
     bool start(const QString& platform = QStringLiteral("offscreen"))
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(m_program.busAddress(), QStringLiteral("termination-watch"));
@@ -126,7 +123,7 @@ public:
             && runUntil([&] { return named; }, 30000);
         QDBusConnection::disconnectFromBus(QStringLiteral("termination-watch"));
         m_sinceName.start();
-        return started;
+        return started && runUntil([&] { return m_folder.read(QStringLiteral("InfoKitVyl.log")).contains("NumOcxClient : 1"); }, 15000);
     }
 
     // Runs the test's events, the server's answers and the application's reading until done.
@@ -142,6 +139,9 @@ public:
             timeoutMs);
     }
     void waitUntilAfterName(int ms) { runUntil([&] { return m_sinceName.elapsed() >= ms; }, ms + 1000); }
+
+    // The error log's lines of the start: the local ports held by another program show there.
+    QByteArray startErrors() const { return m_folder.read(QStringLiteral("vylErr_.log")); }
 
     // The signal goes now; true when the program ended by itself in time with exit code 0.
     bool terminateAndWait(QByteArray* failure)
@@ -225,7 +225,7 @@ TEST_P(Termination, EndsTheProgramAndFreesItsPlace)
     if (m.stage == SignalStage::LogInSent) {
         ASSERT_EQ(m.server, CtiState::Silent);
     }
-    ASSERT_TRUE(run.start()) << run.output().constData();
+    ASSERT_TRUE(run.start()) << run.output().constData() << run.startErrors().constData();
     switch (m.stage) {
     case SignalStage::AfterName:
         run.waitUntilAfterName(m.ms);
@@ -234,7 +234,8 @@ TEST_P(Termination, EndsTheProgramAndFreesItsPlace)
         ASSERT_TRUE(run.runUntil([&] { return run.server().isClientConnected(); }, 15000)) << run.output().constData();
         break;
     case SignalStage::LogInSent:
-        ASSERT_TRUE(run.server().expect(test::loginBurst(), 15000)) << qPrintable(run.server().lastError());
+        ASSERT_TRUE(run.runUntil([&] { return run.server().received().contains(test::loginBurst()); }, 15000))
+            << run.server().received().constData();
         break;
     case SignalStage::BoxOpen:
         ASSERT_TRUE(run.runUntil([&] { return run.loggedIn(); }, 15000)) << run.output().constData();
@@ -248,7 +249,7 @@ TEST_P(Termination, EndsTheProgramAndFreesItsPlace)
     }
     QByteArray failure;
     ASSERT_TRUE(run.terminateAndWait(&failure)) << failure.constData() << "\n" << run.output().constData();
-    EXPECT_TRUE(run.heard().contains(kQuitEventFrame)) << run.heard().constData();
+    EXPECT_TRUE(run.heard().contains(kQuitEventFrame)) << run.heard().constData() << "\n" << run.startErrors().constData();
     expectNextStartWorks(run.folder());
 }
 
@@ -256,7 +257,8 @@ std::vector<SignalMoment> signalMoments()
 {
     std::vector<SignalMoment> out;
     // The connect command falls due 3 s after the name: before, inside and after the close's
-    // 2 s sleep, and once the connection is under way.
+    // 2 s sleep, and once the connection is under way. The application's registration keeps
+    // the program in its pause until about 1 s after the name: the 0.5 s signal waits behind it.
     for (const CtiState server : {CtiState::Answers, CtiState::Silent, CtiState::Down})
         for (const int ms : {500, 1500, 2000, 2500, 4000})
             out.push_back({SignalStage::AfterName, server, ms});
@@ -277,7 +279,7 @@ std::string signalMomentName(const ::testing::TestParamInfo<SignalMoment>& info)
     case SignalStage::LogInSent: stage = "AwaitingTheLogInAnswer"; break;
     case SignalStage::BoxOpen: stage = "BehindAnOpenBox"; break;
     }
-    return stage + "Server" + ctiStateName(m.server);
+    return stage + "Server" + test::ctiServerStateName(m.server);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, Termination, ::testing::ValuesIn(signalMoments()), signalMomentName);
@@ -316,7 +318,7 @@ TEST_P(TerminationAfterReconnection, EndsTheProgramAndFreesItsPlace)
     const test::XTestConnection screen;
     ASSERT_TRUE(keys.available() && screen.get());
     TerminatedRun run(CtiState::Answers);
-    ASSERT_TRUE(run.start(QStringLiteral("xcb"))) << run.output().constData();
+    ASSERT_TRUE(run.start(QStringLiteral("xcb"))) << run.output().constData() << run.startErrors().constData();
     ASSERT_TRUE(run.runUntil([&] { return run.loggedIn(); }, 15000)) << run.output().constData();
     ASSERT_TRUE(run.server().expect(test::acceptanceAnswer() + test::sessionSetUp(), 5000))
         << qPrintable(run.server().lastError());
@@ -350,11 +352,11 @@ TEST_P(TerminationAfterReconnection, EndsTheProgramAndFreesItsPlace)
     run.runUntil([&] { return sinceClick.elapsed() >= 1500; }, 2500);
     QByteArray failure;
     ASSERT_TRUE(run.terminateAndWait(&failure)) << failure.constData() << "\n" << run.output().constData();
-    EXPECT_TRUE(run.heard().contains(kQuitEventFrame)) << run.heard().constData();
+    EXPECT_TRUE(run.heard().contains(kQuitEventFrame)) << run.heard().constData() << "\n" << run.startErrors().constData();
     expectNextStartWorks(run.folder());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, TerminationAfterReconnection, ::testing::Values(CtiState::Answers, CtiState::Down),
-                         [](const ::testing::TestParamInfo<CtiState>& info) { return std::string("Server") + ctiStateName(info.param); });
+                         [](const ::testing::TestParamInfo<CtiState>& info) { return std::string("Server") + test::ctiServerStateName(info.param); });
 
 } // namespace
