@@ -27,9 +27,12 @@ namespace {
 // thread; thread_local keeps a test's threads apart.
 thread_local int t_depth = 0;
 thread_local NestedWaits::Kind t_innermost = NestedWaits::Kind::Arrivals;
+thread_local bool t_endAsked = false;
 
 void runEvents(int ms, NestedWaits::Kind kind)
 {
+    if (t_endAsked)
+        return;
     const NestedWaits::Scope wait(kind);
     QEventLoop loop;
     if (ms <= 0) {
@@ -54,6 +57,14 @@ NestedWaits::Scope::~Scope()
     t_innermost = m_outer;
 }
 
+ProgramEnd::Run::Run() { t_endAsked = false; }
+
+ProgramEnd::Run::~Run() { t_endAsked = false; }
+
+void ProgramEnd::ask() { t_endAsked = true; }
+
+bool ProgramEnd::asked() { return t_endAsked; }
+
 int NestedWaits::depth() { return t_depth; }
 
 bool NestedWaits::innermostLetsArrivalsIn() { return t_depth == 0 || t_innermost == Kind::Arrivals; }
@@ -64,7 +75,7 @@ void pumpEventsWithArrivals(int ms) { runEvents(ms, NestedWaits::Kind::Arrivals)
 
 void sleepWithoutEvents(int ms)
 {
-    if (ms > 0)
+    if (ms > 0 && !t_endAsked)
         QThread::msleep(ulong(ms));
 }
 

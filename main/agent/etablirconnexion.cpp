@@ -105,14 +105,16 @@ bool ConnectionSequence::connectToServer()
 }
 
 // No time limit: the wait lasts as long as the connection attempt, which the link itself
-// ends (acceptance, refusal, socket error, close, the agent's log-off).
+// ends (acceptance, refusal, socket error, close, the agent's log-off), or until the
+// program's end is asked: from then on the nested loop returns at once and nothing would
+// move the attempt on.
 void ConnectionSequence::waitForServer()
 {
     link::CtiLink& link = m_state.link;
     // The server's answer is what the wait is for: the link's frames run inside it.
     const platform::NestedWaits::Scope arrivals(platform::NestedWaits::Kind::Arrivals);
     while (link::WinsockCls* socket = link.objSocket()) {
-        if (socket->EtatConnection() != kConnecting)
+        if (socket->EtatConnection() != kConnecting || platform::ProgramEnd::asked())
             return;
         QEventLoop loop;
         connect(socket, &QObject::destroyed, &loop, &QEventLoop::quit);
