@@ -343,7 +343,7 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
         // the count colour, in the frame that leaves a 4-pixel see-through margin.
         QWidget& w = views.formAllAcd();
         const QImage picture = drawn.picture(&w);
-        const char* const names[] = {"Ventes", "SAV"};
+        const char* const queueNames[] = {"Ventes", "SAV"};
         const char* const counts[] = {"2", "1"};
         for (int i = 0; i < 2; ++i) {
             QWidget* count = test::named(w, qPrintable(QStringLiteral("GC_NbAtt_%1").arg(i + 1)));
@@ -356,7 +356,7 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
             EXPECT_LE(name->geometry().right(), test::named(w, "right_mid")->x()) << i;
             EXPECT_TRUE(showsText(picture, count, QLatin1String(counts[i])));
             EXPECT_TRUE(test::inkIn(picture, test::placeIn(count), qRgb(0xc0, 0x40, 0x00))) << i;
-            EXPECT_TRUE(showsText(picture, name, QLatin1String(names[i])));
+            EXPECT_TRUE(showsText(picture, name, QLatin1String(queueNames[i])));
         }
         EXPECT_EQ(test::named(w, "left_top")->pos(), QPoint(4, 4));
         EXPECT_EQ(test::pixelsOf(picture, picture.rect(), qRgb(255, 0, 0)), 0);
@@ -404,8 +404,8 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
             EXPECT_TRUE(showsText(picture, test::named(*queue, row))) << row;
     }
     // The see-through margin lets the screen show: no red of the colour key.
-    const QRect wallboard = shown.at(0)->geometry();
-    EXPECT_NE(shot.pixel(wallboard.topLeft() + QPoint(1, 1)), qRgb(255, 0, 0));
+    const QRect first = shown.at(0)->geometry();
+    EXPECT_NE(shot.pixel(first.topLeft() + QPoint(1, 1)), qRgb(255, 0, 0));
 }
 
 // With the mouse on a real X server: a drag on the revealed background moves the wallboard or
@@ -417,14 +417,14 @@ TEST_F(QueueScreens, APlainClickAfterABackgroundDragLeavesTheWindowInPlace)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     durations.wallboardReveal = 60'000;
     threeCalls();
-    queues::WallboardWindow* const windows[] = {&views.formAllAcd(), &views.formAllAttente()};
+    queues::WallboardWindow* const boards[] = {&views.formAllAcd(), &views.formAllAttente()};
     const QString sections[] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
     const char* const tiles[] = {"GC_Att_1", "GC_NbAtt_1"};
     test::SeenPointer pointer;
     for (int i = 0; i < 2; ++i) {
-        queues::WallboardWindow& w = *windows[i];
+        queues::WallboardWindow& w = *boards[i];
         SCOPED_TRACE(sections[i].toStdString());
-        for (queues::WallboardWindow* other : windows)
+        for (queues::WallboardWindow* other : boards)
             other->setVisible(other == &w);
         w.move(300, 300);
         test::DrawnWindows drawn({&w});
