@@ -101,6 +101,7 @@ TEST(ProgramCrm, TheReadmesOdbcExampleNamesARingingCall)
     const auto restoreSys = restoreLater("ODBCSYSINI");
     qputenv("ODBCINI", iniFile.fileName().toUtf8());
     qunsetenv("ODBCSYSINI");
+    test::keepUnixOdbcLoaded();
 
     QProcess shell;
     shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), isql.join(u'\n') + u'\n'});
