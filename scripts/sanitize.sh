@@ -5,7 +5,8 @@
 # The build is clang's, a third of the time GCC takes over the instrumented code, at -O0: a
 # fifth faster to build than -O1, and every fault is still caught where it happens. It reads
 # every header itself: clang's warnings over a precompiled header are not those of the plain
-# build.
+# build. It compiles each test file alone, where the plain build combines them, so that a test
+# file that leans on another's includes or names fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --no-build
@@ -18,6 +19,7 @@ if [ "${1:-}" = --unit ]; then
   targets=(--target dalvora_unit_tests)
 fi
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DDALVORA_SANITIZE=ON -DDALVORA_PROGRAM_TESTS=$program -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+  -DDALVORA_TESTS_UNITY_BUILD=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g -DNDEBUG" >/dev/null
 cmake --build build-asan -j "$(nproc)" "${targets[@]}"
 

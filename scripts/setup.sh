@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-multimedia-dev
-  libsodium-dev unixodbc-dev odbcinst libsqliteodbc
+  libsodium-dev unixodbc-dev odbcinst libsqliteodbc unixodbc
   dbus libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth qt6-qpa-plugins fonts-dejavu-core libxcb-xtest0-dev qt6-translations-l10n
   clang libclang-rt-14-dev llvm lld

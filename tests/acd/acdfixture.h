@@ -192,7 +192,7 @@ struct AcdFixture : DispatchFixture {
         settings.EcrireParam(section, key, value);
     }
     // The trace lines that hold text.
-    QStringList traced(const QString& text) const { return trace().filter(text); }
+    QStringList traced(const QString& part) const { return trace().filter(part); }
 
     foundation::Durations durations = fastDurations();
     foundation::StartupState start;

@@ -169,9 +169,9 @@ TEST_F(AcdSession, StopLogsOffAndAFollowingNotReadyOnlySetsState0)
 
 TEST_F(AcdSession, NotReadyDuringASessionLogsOff)
 {
-    for (const bool acd : {true, false}) {
-        flags.setFlag_InitConnexion(acd);
-        flags.setFlag_ConnexionOK(!acd);
+    for (const bool inAcd : {true, false}) {
+        flags.setFlag_InitConnexion(inAcd);
+        flags.setFlag_ConnexionOK(!inAcd);
         flags.setFlag_DemandeDeconnexion(true);
         owner.actions.clear();
         server(507);

@@ -15,7 +15,7 @@ const QByteArray kStored = "IDENTIFICATION=Oui\r\nNAMEBV=101\r\nAZT=8642\r\n[TEL
 const QByteArray kStoredBurst = "0007000003201" + test::computerFrame() + "0001000008101@8642";
 
 struct Session {
-    explicit Session(test::LoginHarness& h) : h(h) { frm.Load(); }
+    explicit Session(test::LoginHarness& harness) : h(harness) { frm.Load(); }
 
     test::LoginHarness& h;
     foundation::Durations durations = test::fastDurations();

@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowForward{"alreadyForwarded", 100, true, "", "300", 7, {}},
         RowForward{"profileSaysNo", 102, false, "600", "", 7, {}},
         RowForward{"profileSaysNoVoiceMail", 100, false, "", "", 8, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ConnectFRMTest, PauseIsNotForwardedWhileTheProgramReportsItself)
 {

@@ -119,17 +119,17 @@ TEST_F(StateIconsTest, MeetingWithReasonsShowsThePickerAndClearsTheReason)
     reasons.AddReason(2, 12, QStringLiteral("Réunion"));
     frm.setMotifPauseEnCours(QStringLiteral("Formation"));
     bar.icons().setTip(StatusBarIcons::kMeetingIcon, QStringLiteral("T1404 - Formation"));
-    QSignalSpy picker(&bar.commands(), &agent::StateIconCommands::ListePauseRequested);
+    QSignalSpy pickerAsked(&bar.commands(), &agent::StateIconCommands::ListePauseRequested);
     serverState(6);
     bar.ImgEtat_Click(StatusBarIcons::kMeetingIcon);
-    EXPECT_EQ(picker.count(), 1);
+    EXPECT_EQ(pickerAsked.count(), 1);
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_TRUE(frm.MotifPauseEnCours().isEmpty());
     EXPECT_EQ(bar.icons().icon(StatusBarIcons::kMeetingIcon).tip, QStringLiteral("T1404"));
     // Logged off: no picker.
     serverState(3);
     bar.ImgEtat_Click(StatusBarIcons::kMeetingIcon);
-    EXPECT_EQ(picker.count(), 1);
+    EXPECT_EQ(pickerAsked.count(), 1);
 }
 
 TEST_F(StateIconsTest, ClicksDuringADragAndWrapUpWithoutTheOptionsDoNothing)

@@ -403,7 +403,7 @@ TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)
     group(4, "Ventes", false);
     group(3, "Support", true);
     group(12, "Accueil", false);
-    agent::FormLogVYLNORTEL bar(nortel, g.folder().path());
+    agent::FormLogVYLNORTEL nortelBar(nortel, g.folder().path());
     agent::FormListeACDAdmin groups(acd, g.texts);
     agent::StatVylWindow statistics(stat, g.texts);
     nortel.toggle();
@@ -413,7 +413,7 @@ TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)
     acd.openUp();
     stat.MnuStat_Click();
     statistics.move(20, 380);
-    const QList<QWidget*> shown{&bar, &groups, &statistics};
+    const QList<QWidget*> shown{&nortelBar, &groups, &statistics};
     for (QWidget* w : shown)
         w->raise();
     test::DrawnWindows drawn(shown);
@@ -426,12 +426,12 @@ TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)
     {
         // The row layout: 1230 x 645 twips, icon 1 at (0, 15) and icon 3 at (600, 15), 600 twips
         // square, both lit and so framed.
-        const QImage picture = drawn.picture(&bar);
-        const double dpi = test::screenDpi(&bar);
+        const QImage picture = drawn.picture(&nortelBar);
+        const double dpi = test::screenDpi(&nortelBar);
         EXPECT_EQ(picture.size(), QSize(px(1230, dpi), px(645, dpi)));
         for (const auto& [icon, left] : {std::pair{1, 0}, std::pair{3, 600}}) {
-            QLabel* image = bar.ImgEtat(icon);
-            EXPECT_TRUE(test::placedAt(image, test::twipsRect(left, 15, 600, 600, dpi), &bar, 1)) << icon;
+            QLabel* image = nortelBar.ImgEtat(icon);
+            EXPECT_TRUE(test::placedAt(image, test::twipsRect(left, 15, 600, 600, dpi), &nortelBar, 1)) << icon;
             const QRect r = test::placeIn(image);
             EXPECT_EQ(test::colourAt(picture, r.topLeft()), image->palette().color(QPalette::WindowText).rgb())
                 << "icon " << icon << " framed";

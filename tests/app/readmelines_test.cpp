@@ -3,11 +3,9 @@
 #include "loggedinbinary.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/eventwait.h"
-#include "tests/support/testpaths.h"
+#include "tests/support/readmetext.h"
 
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -16,23 +14,11 @@ using namespace dalvora;
 
 namespace {
 
-// The README's example line for the simulated-line port, as a shell runs it.
-QString readmeLine(const QString& beginning)
-{
-    QFile file(test::sourceDir() + QStringLiteral("/README.md"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("`(") + QRegularExpression::escape(beginning) + QStringLiteral("[^`]*)`"))
-            .match(QString::fromUtf8(file.readAll()));
-    return m.captured(1);
-}
-
 TEST(DalvoraReadme, TheSimulatedLineExampleWithDebiansNcGetsItsWordAndEnds)
 {
     if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v nc >/dev/null")}) != 0)
         GTEST_SKIP() << "nc is not installed (scripts/setup.sh installs netcat-openbsd)";
-    const QString line = readmeLine(QStringLiteral("printf 'DIAL:"));
+    const QString line = test::readmeCode(QStringLiteral("printf 'DIAL:"));
     ASSERT_TRUE(line.endsWith(QLatin1String("127.0.0.1 2505"))) << qPrintable(line);
     test::LoggedIn s;
     s.logIn();

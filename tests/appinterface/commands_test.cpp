@@ -11,7 +11,7 @@ namespace {
 
 using Setup = std::function<void(AppFixture&)>;
 
-struct Case {
+struct CommandCase {
     const char* command;
     Setup setup;
     bool result;
@@ -47,7 +47,7 @@ Setup pabx(qint16 type, Setup then = {})
 TEST(ApplicationCommands, TextsGiveTheirResultAndServerFrames)
 {
     const QString command = QStringLiteral("9998:");
-    const Case cases[] = {
+    const CommandCase cases[] = {
         {"04|123|", {}, true, {command + "01|123"}},
         {"4|123|", {}, true, {command + "01|123"}},
         {"1|0612345678|", {}, true, {command + "01|0612345678"}},
@@ -129,7 +129,7 @@ TEST(ApplicationCommands, TextsGiveTheirResultAndServerFrames)
         {"abc|", {}, false, {}},
         {"", {}, false, {}},
     };
-    for (const Case& c : cases) {
+    for (const CommandCase& c : cases) {
         auto f = std::make_unique<AppFixture>();
         if (c.setup)
             c.setup(*f);

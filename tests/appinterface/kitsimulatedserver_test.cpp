@@ -145,9 +145,9 @@ TEST_P(SimulatorTable, EventsAndStates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SimulatorTable, ::testing::ValuesIn(scenarioCases()),
-                         [](const ::testing::TestParamInfo<ScenarioCase>& info) {
-                             std::string n = std::to_string(info.index) + "_";
-                             for (const char* p = info.param.name; *p; ++p)
+                         [](const ::testing::TestParamInfo<ScenarioCase>& test) {
+                             std::string n = std::to_string(test.index) + "_";
+                             for (const char* p = test.param.name; *p; ++p)
                                  n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return n;
                          });

@@ -217,8 +217,8 @@ TEST_F(SocketsTest, AClientLeavingDuringItsCommandIsDroppedSafely)
     Client c = connectClient();
     QEventLoop loop;
     bool left = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (!left && sockTrace.lines.contains(QStringLiteral("IN C0063|0|1|"))) {
             left = true;
             c.events->socket.disconnectFromHost();
@@ -227,7 +227,7 @@ TEST_F(SocketsTest, AClientLeavingDuringItsCommandIsDroppedSafely)
         if (left && !clients.isTaken(1))
             loop.quit();
     });
-    watch.start(5);
+    poll.start(5);
     QTimer::singleShot(0, &loop, [&] { c.commands->write("C0063|0|1|"); });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();

@@ -18,7 +18,7 @@ struct Call {
     qint32 line;
 };
 
-struct Case {
+struct CallCommandCase {
     const char* name;
     const char* code;
     qint16 pabx;
@@ -29,7 +29,7 @@ struct Case {
     QStringList softphone;
 };
 
-const Case kCases[] = {
+const CallCommandCase kCallCommandCases[] = {
     // Answer.
     {"02 ringing", "02", 100, {{10, etat::kSonnerie, 0}}, 0, false, {"02|10"}, {}},
     {"02 ringing on 108 holds the call in communication first", "02", 108,
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(CallCommandsTest, EachCodeSendsItsCommands)
 {
-    for (const Case& c : kCases) {
+    for (const CallCommandCase& c : kCallCommandCases) {
         SCOPED_TRACE(c.name);
         startCase(c.pabx, c.zoiper);
         std::vector<qint32> indexes;

@@ -14,14 +14,14 @@ using test::kTelephone;
 
 const DiallingPlan kDefaults{QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10};
 
-struct Case {
+struct FormatCase {
     const char* input;
     const char* plain;  // MasqueTel not "Oui"
     const char* masked; // MasqueTel "Oui"
 };
 
 // Extension of 3 digits, the default plan.
-const Case kCases[] = {
+const FormatCase kFormatCases[] = {
     {"", "", ""},
     {"123", "123", "123"},
     {"1234567", "1234567", "1234567"},
@@ -43,7 +43,7 @@ const Case kCases[] = {
 
 TEST(FormaterNumero, FollowsTheDiallingPlanTable)
 {
-    for (const Case& c : kCases) {
+    for (const FormatCase& c : kFormatCases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(FormaterNumero(QString::fromUtf8(c.input), kDefaults, false, 3), QString::fromUtf8(c.plain));
         EXPECT_EQ(FormaterNumero(QString::fromUtf8(c.input), kDefaults, true, 3), QString::fromUtf8(c.masked));

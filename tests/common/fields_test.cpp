@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractCase{"dash parts", ExtraireChampTiret, "A-12-3-7", {"A", "12", "3", ""}, "7"},
         ExtractCase{"dash ignores bar", ExtraireChampTiret, "a|b", {""}, "a|b"},
         ExtractCase{"slash parts", ExtraireChampSlash, "ID/TK", {"ID", ""}, "TK"}),
-    [](const auto& info) { return caseName(info.param.name); });
+    [](const auto& test) { return caseName(test.param.name); });
 
 TEST(ExtraireChamp, FindsASeparatorFarIntoALongPayload)
 {
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"outside ascii", QStringLiteral("VYL°|Zoë|é"), {QStringLiteral("VYL°"), QStringLiteral("Zoë"), ""},
                    QStringLiteral("é")},
         ReaderCase{"other separators kept", "A-1/2|", {"A-1/2"}, ""}),
-    [](const auto& info) { return caseName(info.param.name); });
+    [](const auto& test) { return caseName(test.param.name); });
 
 TEST(FieldReader, LeavesItsTextUnchanged)
 {

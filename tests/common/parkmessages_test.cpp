@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             {7, QStringLiteral("A|B"), QStringLiteral("5001"), QStringLiteral("x|y|")}),
                     "2042|infovyl_park|101|7|AB|5001|xy|"},
         ParkPayload{"redirect", ParkMessage::redirect(u"101", u"K42", 3, 4711), "Redirect|101|K42|3|4711|"}),
-    [](const ::testing::TestParamInfo<ParkPayload>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ParkPayload>& test) { return std::string(test.param.name); });
 
 struct ParkIdCase {
     const char* text;

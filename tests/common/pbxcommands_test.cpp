@@ -35,6 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // A bar or a line break in a destination would add a field at the PBX.
                       PayloadCase{"barRemoved", PbxCommand::forwarding(1, u"50|00"), "1|5000"},
                       PayloadCase{"lineBreakRemoved", PbxCommand::cancellation(1, u"12\r\n3"), "21|123"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

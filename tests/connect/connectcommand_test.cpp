@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetupCase{"BlankMailbox", "NAMEBV=   \r\n", true},
                       SetupCase{"SetupConfigOui", "NAMEBV=101\r\nSetupConfig=Oui\r\n", true},
                       SetupCase{"LowerCaseIsNotPending", "NAMEBV=101\r\nSetupConfig=oui\r\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ConnectCommand, CancelledSetUpEndsTheProgram)
 {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(ConnectCommand, NotMonitored,
                                            ToggleCase{"Busy", 2, 1}, ToggleCase{"WrapUp", 4, 1},
                                            ToggleCase{"Communication", 6, 1}, ToggleCase{"Ringing", 5, 5},
                                            ToggleCase{"Reserved", 9, 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ConnectCommand, MonitoredAgentAsksTheServer)
 {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AcceptedCase{"ListRequestedThenEnd", false, false, ctiFrame(206) + ctiFrame(224)},
                       AcceptedCase{"ListAlreadyReceived", true, false, ctiFrame(224)},
                       AcceptedCase{"TextStyleSendsNothing", false, true, QByteArray()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Connection, AcceptedSessionWritesTheDisplayDefaults)
 {
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Demonstration, DemoSwitch,
                          ::testing::Values(DemoCase{"Registry", "Oui", "", true},
                                            DemoCase{"Station", "", "Oui", true},
                                            DemoCase{"LowerCaseIsNot", "oui", "oui", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -297,4 +297,4 @@ TEST_P(Nortel, IdentificationWindowGivesTheLine)
 
 INSTANTIATE_TEST_SUITE_P(Demonstration, Nortel,
                          ::testing::Values(NortelCase{"Validated", true, "L7"}, NortelCase{"Closed", false, "ancienne"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BlankNamesPass", {"12", "", " ", " ", "srv"}, "", InstallationField::NumAbonneTxt},
         CheckCase{"BlankServer", {"12", "201", "Dupont", "Jean", "   "}, "Indiquez le nom du serveur CTI",
                   InstallationField::IPServeur}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Installation, ValidationWritesTheStationAndTheAgent)
 {

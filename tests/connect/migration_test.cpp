@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MigrationCase{"LanguageMoves", "Langue", "3", "2", "3"},
                       MigrationCase{"LanguageZeroIsFrench", "Langue", "0", "2", "1"},
                       MigrationCase{"LanguageAbsentIsFrench", "Langue", nullptr, "2", "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Migration, WithoutTheLegacyKeyNothingIsTouched)
 {

@@ -37,7 +37,7 @@ struct Prefix final : cti::OutsideLinePrefix {
 };
 
 struct Window final : cti::QualificationWindow {
-    explicit Window(int& unloads) : unloads(unloads) {}
+    explicit Window(int& count) : unloads(count) {}
     void unload() override { ++unloads; }
     int& unloads;
 };

@@ -338,10 +338,10 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
         const QImage shot = test::takeScreenshot(&callBack, QStringLiteral("lostcall-card-date"));
         ASSERT_FALSE(shot.isNull());
         const double dpi = test::screenDpi(&callBack);
-        for (const char* picker : {"DateNewCallLostTxt", "TimeNewCallLostTxt"}) {
-            EXPECT_TRUE(named(callBack, picker)->isVisible()) << picker;
-            EXPECT_EQ(named(callBack, picker)->y(), px(3750, dpi)) << picker;
-            EXPECT_TRUE(inkIn(shot, placeIn(named(callBack, picker)), qRgb(0, 0, 0))) << picker;
+        for (const char* dateOrTime : {"DateNewCallLostTxt", "TimeNewCallLostTxt"}) {
+            EXPECT_TRUE(named(callBack, dateOrTime)->isVisible()) << dateOrTime;
+            EXPECT_EQ(named(callBack, dateOrTime)->y(), px(3750, dpi)) << dateOrTime;
+            EXPECT_TRUE(inkIn(shot, placeIn(named(callBack, dateOrTime)), qRgb(0, 0, 0))) << dateOrTime;
         }
         EXPECT_TRUE(named(callBack, "CdeRelanceOk")->isVisible());
         EXPECT_FALSE(named(callBack, "CdeRelance")->isVisible());

@@ -438,16 +438,16 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
     {
         // 4004: the destination alone, 5670 twips wide; the 1740 twips of its design are too low
         // for the system font, the window takes the height its controls need.
-        QWidget* pabx = open(102, ForwardingDialog::Pabx4004);
-        const QImage shot = takeScreenshot(pabx, QStringLiteral("forwarding-pbx102"));
+        QWidget* pabxDialog = open(102, ForwardingDialog::Pabx4004);
+        const QImage shot = takeScreenshot(pabxDialog, QStringLiteral("forwarding-pbx102"));
         ASSERT_FALSE(shot.isNull());
-        const double dpi = test::screenDpi(pabx);
+        const double dpi = test::screenDpi(pabxDialog);
         EXPECT_EQ(shot.width(), px(5670, dpi));
         EXPECT_GE(shot.height(), px(1740, dpi));
-        test::expectCaptions(shot, *pabx, f.texts, {{"FrameDestinataire", 352}, {"CheckRenvMV", 353}, {"CdeOk", 357}, {"CdeAnnuler", 358}});
+        test::expectCaptions(shot, *pabxDialog, f.texts, {{"FrameDestinataire", 352}, {"CheckRenvMV", 353}, {"CdeOk", 357}, {"CdeAnnuler", 358}});
         for (const char* absent : {"SpreadBV", "FrameTypePause", "FrameRenvoiAlcatel", "FrameTypeRenvoiSiemens"})
-            EXPECT_FALSE(pabx->findChild<QWidget*>(QString::fromLatin1(absent))) << absent;
-        expectStacked(*pabx, {"FrameDestinataire"});
+            EXPECT_FALSE(pabxDialog->findChild<QWidget*>(QString::fromLatin1(absent))) << absent;
+        expectStacked(*pabxDialog, {"FrameDestinataire"});
     }
 
     test::ManualClock clock;

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StationCase{"longest", 101, C::Immediate, "01234567890123456789012345678901",
                                 "1|01234567890123456789012345678901"},
                       StationCase{"tooLong", 101, C::Immediate, "012345678901234567890123456789012", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ForwardingTest, ADestinationOf200DigitsIsRefused)
 {
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClientCase{"internalPersonal", C::InternalClient, false, "600", "", "PauseCafe", "Internes vers 600"},
                       ClientCase{"externalAdministrative", C::ExternalClient, true, "", "600", "PostTraitement",
                                  "Externes vers 600"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ForwardingTest, AnEarlierClientSideForwardingPausesAfterAPbxForwardingToo)
 {
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatraCase{"noAnswerInternal", 104, T::NoAnswer, A::Internal, "9|4000"},
                       MatraCase{"pbx109BusyAllOnly", 109, T::Busy, A::Internal, "4|4000"},
                       MatraCase{"pbx109NoAnswerAllOnly", 109, T::NoAnswer, A::External, "7|4000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
 {

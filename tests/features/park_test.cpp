@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ParkAnswerTest,
                          ::testing::Values(AnswerCase{"accept_park", " Accepte de prendre le client ", false},
                                            AnswerCase{"answer_park", " Accepte de prendre le client ", false},
                                            AnswerCase{"refus_park", " Refuse de prendre le client ", true}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.keyword); });
+                         [](const ::testing::TestParamInfo<AnswerCase>& test) { return std::string(test.param.keyword); });
 
 TEST_F(ParkTest, AfterARefusalTheParkerTakesTheCallBack)
 {
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"hugeCount", "Liste_Park|999999999|", {}, true},
                       ListCase{"negativeCount", "Liste_Park|-2|7|5001||", {}, true},
                       ListCase{"rowWithoutParkId", "Liste_Park|2|1e3|5001||9|5002||", {9}, true}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ListCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ParkTest, EndOfAParkClosesWhatBelongsToItOnly)
 {

@@ -276,7 +276,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Watch, LogsKeptOpen, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "DeliveredOnTheLoop" : "Asked"; });
+                         [](const auto& test) { return test.param ? "DeliveredOnTheLoop" : "Asked"; });
 
 // The file stays open between lines, yet what other programs do to it between two lines
 // is seen as if it were opened per line.

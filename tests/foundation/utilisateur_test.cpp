@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"NortelWithoutLine", 106, "12", "  ", 693, Utilisateur::Field::TxtLineName},
                       Refusal{"NortelWithLine", 106, "12", "L1", 0, Utilisateur::Field::NameBv},
                       Refusal{"OtherModelWithoutLine", 104, "12", "", 0, Utilisateur::Field::NameBv}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Utilisateur, BelowTheAdministratorLevelTheExtensionIsLocked)
 {

@@ -81,13 +81,13 @@ TEST_F(CallerLookupTest, AMissWritesItsLinesInOrderBeforeItReturns)
     speedDials.Write(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
     const qsizetype before = traceLog().size();
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Standard"));
-    QList<QByteArray> texts;
+    QList<QByteArray> written;
     for (const QByteArray& line : traceLog().mid(before).split('\n'))
         if (!line.isEmpty()) {
             EXPECT_TRUE(line.endsWith('\r')) << line.constData();
-            texts << line.mid(22).chopped(1); // after "dd/MM/yyyy  hh:mm:ss  "
+            written << line.mid(22).chopped(1); // after "dd/MM/yyyy  hh:mm:ss  "
         }
-    EXPECT_EQ(texts, QList<QByteArray>({
+    EXPECT_EQ(written, QList<QByteArray>({
         " VYL 13 CheminReseau : ",
         " RechercheR\xe9pertoire : 0600000002",
         " RechercheR\xe9pertoire : KO  Requete SELECT Societe, Nom, Prenom FROM Annuaire WHERE Tel1 = ? OR Tel1 = ? "
@@ -110,11 +110,11 @@ TEST_F(CallerLookupTest, NoFileNoNameEvenWithASpeedDial)
     EXPECT_EQ(fresh.connectionsOpened(), 0u);
     EXPECT_FALSE(QFileInfo::exists(localDbPath()));
     EXPECT_EQ(errorLog(), QByteArray());
-    QList<QByteArray> texts;
+    QList<QByteArray> written;
     for (const QByteArray& line : traceLog().mid(before).split('\n'))
         if (!line.isEmpty())
-            texts << line.mid(22);
-    EXPECT_EQ(texts, QList<QByteArray>({" VYL 13 CheminReseau : \r", " RechercheR\xe9pertoire : 0600000002\r"}));
+            written << line.mid(22);
+    EXPECT_EQ(written, QList<QByteArray>({" VYL 13 CheminReseau : \r", " RechercheR\xe9pertoire : 0600000002\r"}));
 }
 
 // The connection stays open between lookups, yet a file put in place of the agent's (a
@@ -216,7 +216,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Watch, SpeedDialsChangedOutside, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "DeliveredOnTheLoop" : "Asked"; });
+                         [](const auto& test) { return test.param ? "DeliveredOnTheLoop" : "Asked"; });
 
 TEST_P(SpeedDialsChangedOutside, TheNextLookupNamesFromTheFileAsItNowStands)
 {

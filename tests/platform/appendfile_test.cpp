@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Reads, AppendFileBurst,
                          ::testing::Values(BurstCase{"one call cycle", 3, true},
                                            BurstCase{"a busy second", 300, true},
                                            BurstCase{"a backlog read whole", 7000, false}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
+                         [](const auto& test) {
+                             std::string name = test.param.what;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

@@ -146,6 +146,8 @@ TEST(ProgramAgentMenu, ALanguageSwitchResetsTheTrayTooltipAndClosesTheCommunicat
             return p.windows().agent.trayTip() == p.windows().texts.ReadString(1423).left(63);
         })) << qPrintable(p.read<QString>([&] { return p.windows().agent.trayTip(); }));
         EXPECT_EQ(QString::fromLatin1(harness.folder().read(QStringLiteral("file/101.txt"))).contains("Langue=2"), true);
+        // The start reads the station's language, before the agent is known: the choice is kept there too.
+        EXPECT_EQ(QString::fromLatin1(harness.folder().read(QStringLiteral("file/gestion.txt"))).contains("Langue=2"), true);
     });
 }
 
@@ -414,6 +416,6 @@ INSTANTIATE_TEST_SUITE_P(Messages, ProgramStateThenLogOff,
                          testing::Values(StateThenLogOff{"DiallerWrapUp", 525, "45|"},
                                          StateThenLogOff{"CallEnd", 504, ""},
                                          StateThenLogOff{"Busy", 502, ""}),
-                         [](const testing::TestParamInfo<StateThenLogOff>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<StateThenLogOff>& test) { return test.param.name; });
 
 } // namespace

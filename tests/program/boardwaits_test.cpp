@@ -69,8 +69,8 @@ const char kGoneTrace[] = " Appel agent abandonne, communication terminee : 4711
 
 // The program logged in with its board's stream on a fake server of its own.
 struct WaitedBoardProgram {
-    WaitedBoardProgram(test::ProgramHarness& harness, test::ProgramScript& p, const QByteArray& agent = kWaitedBoard)
-        : s(harness, p, {}, agent), p(p), harness(harness)
+    WaitedBoardProgram(test::ProgramHarness& owner, test::ProgramScript& script, const QByteArray& agent = kWaitedBoard)
+        : s(owner, script, {}, agent), p(script), harness(owner)
     {
         QByteArray station = test::stationFile(s.server.port());
         station.replace("NAMESERVEUR=127.0.0.1\r\n",

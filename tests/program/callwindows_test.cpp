@@ -146,7 +146,7 @@ TEST(ProgramCallWindows, TheRequestWindowsAndTheCallIconsWaitUntilFirstShown)
             {"FrmDelogAuto", &w.agentLineWindows.frmDelogAuto},
             {"FrmDelogbluetooth", &w.agentLineWindows.frmDelogBluetooth}};
         for (const auto& [name, window] : windows)
-            EXPECT_TRUE(p.read<bool>([&] { return window->findChildren<QWidget*>().isEmpty(); })) << name;
+            EXPECT_TRUE(p.read<bool>([&, window = window] { return window->findChildren<QWidget*>().isEmpty(); })) << name;
         EXPECT_TRUE(p.read<bool>([&] {
             return w.queues.formAllAttente().findChild<QLabel*>(QStringLiteral("GC_Att_1")) == nullptr;
         }));

@@ -6,12 +6,17 @@
 #include "tests/support/foundationstack.h"
 #include "tests/support/ddepartner.h"
 #include "tests/support/odbcsource.h"
+#include "tests/support/readmetext.h"
 #include "fakemaximizer.h"
 #include "common/automation.h"
 
 #include <QDBusMessage>
 
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <functional>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -26,6 +31,22 @@ std::optional<QString> callText(const cti::TabCom& calls, qint32 refCom)
     return i > 0 ? std::optional(calls[i].Texte) : std::nullopt;
 }
 
+// The program logged in with the GoldMine link (kind 2) and GoldMine's DDE topic up, for the
+// calls of the test: the lookup opens that link first, even when it reads the data source.
+void withGoldMineUp(test::ProgramHarness& harness,
+                    const std::function<void(test::ProgramScript&, test::LoggedInProgram&)>& calls)
+{
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\n");
+        ASSERT_TRUE(s.logIn());
+        std::unique_ptr<test::DdePartner> goldmine;
+        p.gui([&] { goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data"); });
+        calls(p, s);
+        p.gui([&] { goldmine.reset(); });
+        EXPECT_TRUE(p.close());
+    });
+}
+
 TEST(ProgramCrm, ARingingCallIsNamedFromTheOdbcDataSource)
 {
     test::OdbcSource odbc;
@@ -36,12 +57,7 @@ TEST(ProgramCrm, ARingingCallIsNamedFromTheOdbcDataSource)
                                + odbc.databasePath().toUtf8()
                                + "\r\nREQ_SQL=SELECT accountno, company, contact FROM contact1 WHERE phone1 = '%1'\r\n"
                                  "FIELD_COMPAGNY=company\r\nFIELD_CONTACT=contact\r\nFIELD_ACCOUNTNO=accountno\r\n");
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\n");
-        ASSERT_TRUE(s.logIn());
-        // The lookup opens the GoldMine link first, even when it reads the data source.
-        std::unique_ptr<test::DdePartner> goldmine;
-        p.gui([&] { goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data"); });
+    withGoldMineUp(harness, [](test::ProgramScript& p, test::LoggedInProgram& s) {
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         // The record exists from the event's start; its name comes once the lookup has answered.
         EXPECT_TRUE(p.waitFor([&] { return callText(p.windows().calls, 4711) == u"Velmor - Jean Dupont"; }));
@@ -52,8 +68,56 @@ TEST(ProgramCrm, ARingingCallIsNamedFromTheOdbcDataSource)
         EXPECT_TRUE(p.waitFor([&] { return callText(p.windows().calls, 4712).has_value(); }));
         EXPECT_NE(p.read<QString>([&] { return callText(p.windows().calls, 4712).value_or(QString()); }),
                   "Velmor - Jean Dupont");
-        p.gui([&] { goldmine.reset(); });
-        EXPECT_TRUE(p.close());
+    });
+}
+
+// The README's ODBC example as written: its data source, filled and read with isql, and its
+// Client.ini name a ringing call.
+TEST(ProgramCrm, TheReadmesOdbcExampleNamesARingingCall)
+{
+    const QStringList source = test::readmeBlock(QStringLiteral("[goldmine]"));
+    const QStringList isql = test::readmeBlock(QStringLiteral("isql "));
+    const QStringList client = test::readmeBlock(QStringLiteral("[GOLDMINE]"));
+    ASSERT_FALSE(source.isEmpty() || isql.isEmpty() || client.isEmpty());
+    // The source's file goes into the test's folder, and unixODBC takes the user's sources from
+    // ODBCINI: it reads ~/.odbc.ini from the password database's home, not from HOME.
+    QTemporaryDir dir;
+    const QString database = QStringLiteral("Database=") + dir.filePath(QStringLiteral("goldmine.db"));
+    QByteArray ini;
+    for (const QString& line : source)
+        ini += (line.startsWith(QLatin1String("Database=")) ? database : line).toUtf8() + '\n';
+    QFile iniFile(dir.filePath(QStringLiteral("odbc.ini")));
+    ASSERT_TRUE(iniFile.open(QIODevice::WriteOnly));
+    iniFile.write(ini);
+    iniFile.close();
+    // The drivers are the system's, as the package declared them. Both values are put back,
+    // set or not, after the test.
+    const auto restoreLater = [](const char* name) {
+        return qScopeGuard([name, set = qEnvironmentVariableIsSet(name), value = qgetenv(name)] {
+            set ? qputenv(name, value) : qunsetenv(name);
+        });
+    };
+    const auto restoreIni = restoreLater("ODBCINI");
+    const auto restoreSys = restoreLater("ODBCSYSINI");
+    qputenv("ODBCINI", iniFile.fileName().toUtf8());
+    qunsetenv("ODBCSYSINI");
+    test::keepUnixOdbcLoaded();
+
+    QProcess shell;
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), isql.join(u'\n') + u'\n'});
+    ASSERT_TRUE(shell.waitForFinished(15000));
+    const QString printed = QString::fromUtf8(shell.readAllStandardOutput());
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().constData() << qPrintable(printed);
+    const QString row = test::readmeCode(QStringLiteral("A77,"));
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_TRUE(printed.split(u'\n').contains(row)) << qPrintable(printed);
+
+    test::ProgramHarness harness;
+    harness.folder().write(QStringLiteral("file/Client.ini"), client.join(u'\n').toUtf8() + '\n');
+    withGoldMineUp(harness, [](test::ProgramScript& p, test::LoggedInProgram& s) {
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        EXPECT_TRUE(p.waitFor([&] { return callText(p.windows().calls, 4711) == u"Velmor - Jean Dupont"; }))
+            << qPrintable(p.read<QString>([&] { return callText(p.windows().calls, 4711).value_or(QString()); }));
     });
 }
 

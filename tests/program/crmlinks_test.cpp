@@ -212,7 +212,7 @@ QStringList continuation(std::initializer_list<const char*> lines)
 
 // GoldMine up before the log-in, with the number's record in its main contacts.
 struct GoldMineStation {
-    GoldMineStation(test::ProgramHarness& harness, test::ProgramScript& p) : p(p)
+    GoldMineStation(test::ProgramHarness& harness, test::ProgramScript& script) : p(script)
     {
         harness.folder().write(QStringLiteral("file/Client.ini"), "[GOLDMINE]\r\nHISTO=Oui\r\n");
         p.gui([&] {

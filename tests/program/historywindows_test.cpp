@@ -195,8 +195,8 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
             const auto edit = [&p, field = field] {
                 return windows(p).busDirectory()->findChild<QLineEdit*>(QString::fromLatin1(field));
             };
-            p.gui([&] { EXPECT_TRUE(keys.type(edit(), QString::fromLatin1(text))); });
-            ASSERT_TRUE(p.waitFor([&] { return edit()->text() == QLatin1String(text); }))
+            p.gui([&, text = text] { EXPECT_TRUE(keys.type(edit(), QString::fromLatin1(text))); });
+            ASSERT_TRUE(p.waitFor([&, text = text] { return edit()->text() == QLatin1String(text); }))
                 << field << ": " << qPrintable(p.read<QString>([&] { return edit()->text(); }));
         }
         p.gui([&] { EXPECT_TRUE(pointer.click(windows(p).busDirectory()->findChild<QPushButton*>(QStringLiteral("CdeAjouter")))); });

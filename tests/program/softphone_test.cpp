@@ -93,7 +93,9 @@ void withSoftphone(const std::function<void(SoftphoneRun&)>& script)
 TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer)
 {
     withSoftphone([](SoftphoneRun& r) {
-        auto& [harness, p, s, phone] = r;
+        test::ProgramScript& p = r.p;
+        test::LoggedInProgram& s = r.s;
+        test::ScriptedSoftphone& phone = r.phone;
         // The call rings on the softphone's first line, then the server announces it.
         phone.sendCallEvent(QStringLiteral("CALL_INCOMING"), QStringLiteral("c1"), kCaller, QStringLiteral("incoming"));
         ASSERT_TRUE(p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String("2"); }));
@@ -131,7 +133,10 @@ TEST(ProgramSoftphone, TheServersCallToAColleagueIsDialledOnTheSoftphone)
 TEST(ProgramSoftphone, TheSoftphoneClosingItsControlLogsTheAgentOffAndTheLinkCloseReleasesIt)
 {
     withSoftphone([](SoftphoneRun& r) {
-        auto& [harness, p, s, phone] = r;
+        test::ProgramHarness& harness = r.harness;
+        test::ProgramScript& p = r.p;
+        test::LoggedInProgram& s = r.s;
+        test::ScriptedSoftphone& phone = r.phone;
         phone.closeConnection();
         EXPECT_TRUE(s.server.waitForClose(10000)) << s.server.received().constData();
         const auto trace = [&] { return harness.folder().read(QStringLiteral("InfoVyl_101.log")); };

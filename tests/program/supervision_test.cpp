@@ -47,8 +47,8 @@ namespace {
 const QByteArray kAgentBoard = "[SUPERVISION_VYL]\r\nInitSupVYL=1\r\n1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~3\r\n2_2=~5\r\n";
 
 struct SupervisedProgram {
-    SupervisedProgram(test::ProgramHarness& harness, test::ProgramScript& p, const QByteArray& agent = kAgentBoard)
-        : s(harness, p, {}, agent), p(p)
+    SupervisedProgram(test::ProgramHarness& harness, test::ProgramScript& script, const QByteArray& agent = kAgentBoard)
+        : s(harness, script, {}, agent), p(script)
     {
         QByteArray station = test::stationFile(s.server.port());
         station.replace("NAMESERVEUR=127.0.0.1\r\n",

@@ -389,6 +389,6 @@ TEST_P(ProgramVoiceMailOnScreen, TheAnswerActsOnWhatTheAgentChoseIfItIsStillTher
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, ProgramVoiceMailOnScreen, ::testing::ValuesIn(kAskingCases),
-                         [](const ::testing::TestParamInfo<AskingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AskingCase>& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -373,7 +373,7 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
         // the count colour, in the frame that leaves a 4-pixel see-through margin.
         QWidget& w = views.formAllAcd();
         const QImage picture = drawn.picture(&w);
-        const char* const names[] = {"Ventes", "SAV"};
+        const char* const queueNames[] = {"Ventes", "SAV"};
         const char* const counts[] = {"2", "1"};
         for (int i = 0; i < 2; ++i) {
             QWidget* count = test::named(w, qPrintable(QStringLiteral("GC_NbAtt_%1").arg(i + 1)));
@@ -386,7 +386,7 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
             EXPECT_LE(name->geometry().right(), test::named(w, "right_mid")->x()) << i;
             EXPECT_TRUE(showsText(picture, count, QLatin1String(counts[i])));
             EXPECT_TRUE(test::inkIn(picture, test::placeIn(count), qRgb(0xc0, 0x40, 0x00))) << i;
-            EXPECT_TRUE(showsText(picture, name, QLatin1String(names[i])));
+            EXPECT_TRUE(showsText(picture, name, QLatin1String(queueNames[i])));
         }
         EXPECT_EQ(test::named(w, "left_top")->pos(), QPoint(4, 4));
         EXPECT_EQ(test::pixelsOf(picture, picture.rect(), qRgb(255, 0, 0)), 0);
@@ -434,8 +434,8 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
             EXPECT_TRUE(showsText(picture, test::named(*queue, row))) << row;
     }
     // The see-through margin lets the screen show: no red of the colour key.
-    const QRect wallboard = shown.at(0)->geometry();
-    EXPECT_NE(shot.pixel(wallboard.topLeft() + QPoint(1, 1)), qRgb(255, 0, 0));
+    const QRect first = shown.at(0)->geometry();
+    EXPECT_NE(shot.pixel(first.topLeft() + QPoint(1, 1)), qRgb(255, 0, 0));
 }
 
 // With the mouse on a real X server: a drag on the revealed background moves the wallboard or

@@ -31,8 +31,8 @@ quint16 freePort()
 
 QString BaresipProcess::program() { return QStandardPaths::findExecutable(QStringLiteral("baresip")); }
 
-BaresipProcess::BaresipProcess(const QString& user, const QString& accountParameters)
-    : user(user), sipPort(freePort()), controlPort(freePort()), m_accountParameters(accountParameters)
+BaresipProcess::BaresipProcess(const QString& account, const QString& accountParameters)
+    : user(account), sipPort(freePort()), controlPort(freePort()), m_accountParameters(accountParameters)
 {
 }
 

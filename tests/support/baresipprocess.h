@@ -17,7 +17,7 @@ public:
     static QString program();
 
     // accountParameters: what follows the account's address, such as ";answermode=auto".
-    explicit BaresipProcess(const QString& user, const QString& accountParameters = {});
+    explicit BaresipProcess(const QString& account, const QString& accountParameters = {});
     ~BaresipProcess();
     BaresipProcess(const BaresipProcess&) = delete;
     BaresipProcess& operator=(const BaresipProcess&) = delete;

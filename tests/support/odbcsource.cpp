@@ -1,6 +1,7 @@
 #include "tests/support/odbcsource.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QSqlError>
 #include <gtest/gtest.h>
 
@@ -11,8 +12,19 @@ const QString kSetup = QStringLiteral("odbc-source-setup");
 constexpr const char* kDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
 } // namespace
 
+void keepUnixOdbcLoaded()
+{
+    // The driver manager and its settings library, which it loads itself. A QLibrary does not
+    // unload what it loaded when it is destroyed.
+    static QLibrary manager(QStringLiteral("odbc"), 2);
+    static QLibrary settings(QStringLiteral("odbcinst"), 2);
+    for (QLibrary* library : {&manager, &settings})
+        EXPECT_TRUE(library->load()) << library->errorString().toStdString();
+}
+
 OdbcSource::OdbcSource() : m_previousSys(qgetenv("ODBCSYSINI")), m_previousIni(qgetenv("ODBCINI"))
 {
+    keepUnixOdbcLoaded();
     QFile inst(m_dir.filePath(QStringLiteral("odbcinst.ini")));
     if (inst.open(QIODevice::WriteOnly))
         inst.write(QByteArray("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=") + kDriver + "\n");

@@ -10,6 +10,11 @@
 
 namespace dalvora::test {
 
+// Keeps unixODBC loaded until the process ends. Qt's ODBC plugin takes it along when it is
+// unloaded at the end of a test program, and what unixODBC still holds then looks like leaks to
+// a sanitized run, which can no longer tell whose they are.
+void keepUnixOdbcLoaded();
+
 class OdbcSource {
 public:
     static inline const QString kDsn = QStringLiteral("dalvora_goldmine");

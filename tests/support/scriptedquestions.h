@@ -11,8 +11,8 @@ namespace dalvora::test {
 
 class ScriptedQuestions final : public foundation::UserQuestions {
 public:
-    explicit ScriptedQuestions(QChar separator = u'/', bool answer = false)
-        : answer(answer), m_separator(separator)
+    explicit ScriptedQuestions(QChar separator = u'/', bool reply = false)
+        : answer(reply), m_separator(separator)
     {
     }
     void errorMessage(const QString& text, const QString& title) override { record(text, title, "critical"); }

@@ -442,14 +442,14 @@ TEST_F(TelephonyProvider, RegistryValuesAreTracedAndNeverMoveTheHandOffFile)
 TEST_F(TelephonyProvider, HostProgramDialsAndDropsFromItsCommands)
 {
     const QStringList library{QStringLiteral("--library"), QStringLiteral(QAVTSP_LIBRARY)};
-    QProcess host;
-    host.start(QStringLiteral(QAVTSP_HOST), library);
-    ASSERT_TRUE(host.waitForStarted(5000));
-    host.write("dial +33 612\ndrop\nhold\nquit\n");
-    host.closeWriteChannel();
-    ASSERT_TRUE(host.waitForFinished(10000));
-    EXPECT_EQ(host.exitCode(), 0);
-    EXPECT_EQ(host.readAllStandardOutput(),
+    QProcess hostProgram;
+    hostProgram.start(QStringLiteral(QAVTSP_HOST), library);
+    ASSERT_TRUE(hostProgram.waitForStarted(5000));
+    hostProgram.write("dial +33 612\ndrop\nhold\nquit\n");
+    hostProgram.closeWriteChannel();
+    ASSERT_TRUE(hostProgram.waitForFinished(10000));
+    EXPECT_EQ(hostProgram.exitCode(), 0);
+    EXPECT_EQ(hostProgram.readAllStandardOutput(),
               QByteArray("open 0\ndial 0\nevent 2 16 0 4\nevent 2 256 0 4\ndrop 0\nevent 2 1 0 4\nunknown command\n"));
     EXPECT_EQ(handOff(), request("BREAK"));
 

@@ -8,8 +8,8 @@
 
 namespace dalvora::appinterface {
 
-KitPhone::KitPhone(const KitData& data, int line, QWidget* parent)
-    : QWidget(parent), m_data(data), m_line(line)
+KitPhone::KitPhone(const KitData& kit, int line, QWidget* parent)
+    : QWidget(parent), m_data(kit), m_line(line)
 {
     if (KitData::isPhone(line))
         setCursor(Qt::PointingHandCursor);

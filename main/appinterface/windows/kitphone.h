@@ -11,7 +11,7 @@ class KitPhone : public QWidget {
     Q_OBJECT
 public:
     // line 0: the agent's own phone, drawn and never clicked.
-    KitPhone(const KitData& data, int line, QWidget* parent = nullptr);
+    KitPhone(const KitData& kit, int line, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {48, 48}; }
 

@@ -62,10 +62,10 @@ void DragListWindow::fill()
 
 void DragListWindow::startDrag()
 {
-    auto* data = new QMimeData;
-    data->setData(mimeType(), m_list.dragStart().toLatin1());
+    auto* mime = new QMimeData;
+    mime->setData(mimeType(), m_list.dragStart().toLatin1());
     auto* drag = new QDrag(m_grid);
-    drag->setMimeData(data);
+    drag->setMimeData(mime);
     drag->exec(Qt::CopyAction | Qt::MoveAction);
 }
 

@@ -384,11 +384,11 @@ void SupVylWindow::runCellDrag(int row, int col)
 {
     if (!m_cells)
         return;
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     if (const std::optional<QString> text = m_cells->startDrag(row, col))
-        data->setData(cellMimeType(), text->toUtf8());
+        mime->setData(cellMimeType(), text->toUtf8());
     auto* drag = new QDrag(m_grid);
-    drag->setMimeData(data);
+    drag->setMimeData(mime);
     const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction);
     m_cells->endDrag(done == Qt::MoveAction   ? CellConfiguration::Move
                      : done == Qt::CopyAction ? CellConfiguration::Copy
@@ -428,8 +428,8 @@ void SupVylWindow::autoScroll(const QPoint& at)
 bool SupVylWindow::dragEvent(QEvent* event)
 {
     auto* drag = static_cast<QDropEvent*>(event);
-    const QMimeData* data = drag->mimeData();
-    const bool ours = data->hasFormat(cellMimeType()) || data->hasFormat(DragListWindow::mimeType());
+    const QMimeData* mime = drag->mimeData();
+    const bool ours = mime->hasFormat(cellMimeType()) || mime->hasFormat(DragListWindow::mimeType());
     // Drops come only from the board's own lists and grid.
     if (!m_cells || !ours || drag->source() == nullptr) {
         drag->ignore();
@@ -461,10 +461,10 @@ bool SupVylWindow::dragEvent(QEvent* event)
         return true;
     }
     std::optional<QString> text;
-    if (data->hasFormat(cellMimeType()))
-        text = QString::fromUtf8(data->data(cellMimeType()));
-    else if (data->hasFormat(DragListWindow::mimeType()))
-        text = QString::fromLatin1(data->data(DragListWindow::mimeType()));
+    if (mime->hasFormat(cellMimeType()))
+        text = QString::fromUtf8(mime->data(cellMimeType()));
+    else if (mime->hasFormat(DragListWindow::mimeType()))
+        text = QString::fromLatin1(mime->data(DragListWindow::mimeType()));
     const CellConfiguration::Effect effect = m_cells->drop(row, col, text);
     if (effect == CellConfiguration::None) {
         drag->ignore();

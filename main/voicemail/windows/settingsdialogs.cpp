@@ -189,11 +189,10 @@ void ConfAppelDialog::build()
     connect(m_ok, &QPushButton::clicked, this, &ConfAppelDialog::validate);
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(help, &QPushButton::clicked, this, [this] {
-        const foundation::Texts& texts = m_texts;
         QString prompt;
         for (int t : {textids::kUpToFourTimeWindows, textids::kEachWithItsNumberTo, textids::kActiveWindowsMustNotOverlap, textids::kTimesAreWrittenHhMm})
-            prompt += texts.ReadString(t) + QStringLiteral("\r\n");
-        m_c.showCallHelp(prompt, texts.ReadString(textids::kCallOut));
+            prompt += m_texts.ReadString(t) + QStringLiteral("\r\n");
+        m_c.showCallHelp(prompt, m_texts.ReadString(textids::kCallOut));
     });
 }
 
