@@ -357,6 +357,6 @@ TEST_P(TerminationAfterReconnection, EndsTheProgramAndFreesItsPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, TerminationAfterReconnection, ::testing::Values(CtiState::Answers, CtiState::Down),
-                         [](const ::testing::TestParamInfo<CtiState>& info) { return std::string("Server") + test::ctiServerStateName(info.param); });
+                         [](const ::testing::TestParamInfo<CtiState>& i) { return std::string("Server") + test::ctiServerStateName(i.param); });
 
 } // namespace

@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
     , ProgramDirectoryWrittenElsewhere,
     testing::Values(SharedDirectory{"AgentsOwnFile", nullptr, "0102030405", ""},
                     SharedDirectory{"NetworkCopy", "reseau", "", "01 02 03 04 05"}),
-    [](const testing::TestParamInfo<SharedDirectory>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SharedDirectory>& i) { return std::string(i.param.name); });
 
 // The agent's database file with its tables, before the program starts.
 void seed(test::ProgramHarness& harness, const QStringList& statements)
