@@ -1,6 +1,7 @@
 #include "voicemail/windows/choixbvdialog.h"
 
 #include "foundation/texts.h"
+#include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ QString ChoixBvWindow::choose(const QString& excluded)
     ChoixBv choice(m_tables, m_commands, m_questions, m_texts, m_durations);
     choice.load(excluded);
     ChoixBvDialog dialogue(choice, m_texts);
-    dialogue.exec();
+    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialogue.exec(); });
     return choice.choice();
 }
 
