@@ -51,6 +51,8 @@ public:
     TempProgramFolder& folder() { return m_folder; }
     const TempProgramFolder& folder() const { return m_folder; }
     RecordedQuestions& recordedQuestions() { return m_questions; }
+    // The program asks with its own question boxes, which the script answers on the screen.
+    void showQuestionBoxes() { m_questionBoxes = true; }
 
     // Runs script on its own thread; the script calls ProgramScript::start() once it has
     // written the program folder's files. Returns the program's exit code once the script has
@@ -59,7 +61,7 @@ public:
 
     int run(app::ProgramWindows& windows) override;
     void end(int code) override;
-    foundation::UserQuestions* questions() override { return &m_questions; }
+    foundation::UserQuestions* questions() override { return m_questionBoxes ? nullptr : &m_questions; }
     // The program's classes for business applications live on a bus of the test's own.
     QString applicationBusAddress() const override { return m_bus.address(); }
     // The program's pauses shortened, its listeners on free ports: the tests run side by side.
@@ -77,6 +79,7 @@ private:
     TempProgramFolder m_folder;
     PrivateBus m_bus;
     RecordedQuestions m_questions;
+    bool m_questionBoxes = false;
     std::unique_ptr<Shared> m_shared;
 };
 
