@@ -83,11 +83,12 @@ public:
     WaitStart(const WaitStart&) = delete;
     WaitStart& operator=(const WaitStart&) = delete;
 
-    // The next wait begun on the program's thread is held.
-    void arm()
+    // The next wait begun on the program's thread inside at least minDepth waits is held.
+    void arm(int minDepth)
     {
         std::lock_guard lock(m_mutex);
         m_armed = true;
+        m_minDepth = minDepth;
         m_reached = false;
         m_released = false;
     }
@@ -108,7 +109,7 @@ private:
     void started(NestedWaits::Kind)
     {
         std::unique_lock lock(m_mutex);
-        if (!m_armed)
+        if (!m_armed || NestedWaits::depth() < m_minDepth)
             return;
         m_armed = false;
         m_reached = true;
@@ -120,6 +121,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_armed = false;
+    int m_minDepth = 1;
     bool m_reached = false;
     bool m_released = false;
 };
@@ -258,6 +260,9 @@ struct Handler {
     std::function<QByteArray(Disturbance)> sent;
     // What the windows and files show afterwards.
     std::function<void(World&, Disturbance)> shows;
+    // The depth of the handler's wait among the waits in progress: the log-in's pause runs
+    // inside the wait for the connection.
+    int depth = 1;
 };
 
 bool reachedByHook(World&, WaitStart& start) { return start.reached(); }
@@ -333,6 +338,8 @@ const Handler kDialPadConsultation{
     noAnswer,
     [](Disturbance d) {
         // The pause lets only what was pending run: what the server sends meanwhile follows it.
+        if (d == Disturbance::EndAsked)
+            return afterStopListening({});
         return d == Disturbance::LinkClosed ? QByteArray() : afterStopListening(test::ctiFrame(9998, "11|4711|5003"));
     },
     callsAfter,
@@ -357,6 +364,8 @@ const Handler kDialPadHold{
     subscriberListRefreshed,
     noAnswer,
     [](Disturbance d) {
+        if (d == Disturbance::EndAsked)
+            return afterStopListening({});
         return d == Disturbance::LinkClosed ? QByteArray() : afterStopListening(test::ctiFrame(9998, "03|4711"));
     },
     callsAfter,
@@ -426,7 +435,9 @@ const Handler kMailboxDelete{
     },
     [](World& w, Disturbance) { w.answer(QMessageBox::Yes); },
     [](Disturbance d) {
-        return d == Disturbance::LinkClosed || d == Disturbance::ListRefreshed ? QByteArray() : test::ctiFrame(227, "0003");
+        return d == Disturbance::LinkClosed || d == Disturbance::ListRefreshed || d == Disturbance::EndAsked
+                   ? QByteArray()
+                   : test::ctiFrame(227, "0003");
     },
     [](World& w, Disturbance d) {
         callsAfter(w, d);
@@ -512,6 +523,8 @@ const Handler kForwardingCancellation{
     // The cancel goes before the wait, the ready state after it; after the link's loss, the
     // ready state connects again.
     [](Disturbance d) {
+        if (d == Disturbance::EndAsked)
+            return test::ctiFrame(9995, "21|");
         return d == Disturbance::LinkClosed ? test::loginBurst() : test::ctiFrame(9995, "21|") + test::ctiFrame(101);
     },
     // The ready state ends the calls held; a call set up during the wait comes after it.
@@ -557,6 +570,7 @@ const Handler kLoginPause{
                 << qPrintable(w.answered.join(u'|'));
         }
     },
+    2,
 };
 
 // The colleague board of the text generation: "***" typed in the pad lists three colleagues;
@@ -617,6 +631,7 @@ const Handler kColleagueListenedCall{
     // The call goes to the call chosen, by its reference; none when that call is gone.
     [](Disturbance d) {
         return d == Disturbance::CallCleared || d == Disturbance::CallReplaced || d == Disturbance::LinkClosed
+                       || d == Disturbance::EndAsked
                    ? QByteArray()
                    : test::ctiFrame(9998, "28|4711|2042|");
     },
@@ -646,7 +661,7 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
         {
             // A script that stops early does not hold the program.
             const auto released = qScopeGuard([&] { start.release(); });
-            start.arm();
+            start.arm(h.depth);
             h.act(w);
             ASSERT_TRUE(h.reached(w, start)) << "the handler's wait did not begin";
             disturb(w, h, disturbance);
@@ -663,6 +678,18 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
         }
         if (disturbance == Disturbance::EndAsked) {
             EXPECT_TRUE(p.waitFor([&] { return p.ended(); }, 10000)) << "the program did not end";
+            // Once the end is asked, the handler sends nothing more, nor connects anywhere.
+            const QByteArray sent = h.sent(disturbance);
+            w.s.server.waitForBytes(sent.size() + 1, 300);
+            EXPECT_EQ(w.s.server.received().toStdString(), sent.toStdString());
+            if (w.second) {
+                EXPECT_FALSE(w.second->waitForConnection(300)) << "a log-in after the end was asked";
+                // Its close ends that log-in's wait, which nothing else would, and the failure's
+                // box that follows is closed.
+                w.second.reset();
+                if (w.p.waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000))
+                    w.closeBoxesLeft();
+            }
             w.closeBoxesLeft();
             return;
         }
