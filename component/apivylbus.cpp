@@ -51,7 +51,8 @@ public:
     }
 
 private:
-    // Blocks with a local event loop, so that the program's events reach the host meanwhile.
+    // Waits in a local event loop: the host's windows stay alive, and the program's events that
+    // come meanwhile are held until the host is free (HeldEvents).
     QDBusMessage call(const QString& method, const QVariantList& args)
     {
         QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(automation::kBusName),

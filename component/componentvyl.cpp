@@ -20,7 +20,7 @@ ComponentVYL::ComponentVYL(BuildVYL build, ModuleVYL& module, ApiVYLFactory& fac
     : QObject(parent), m_build(build), m_module(module), m_factory(factory), m_durations(durations)
 {
     m_syncTimer.setInterval(1);
-    connect(&m_syncTimer, &QTimer::timeout, this, &ComponentVYL::SynchroVYL);
+    connect(&m_syncTimer, &QTimer::timeout, this, &ComponentVYL::holdTick);
 }
 
 ComponentVYL::~ComponentVYL()
@@ -35,9 +35,26 @@ void ComponentVYL::leaveProgram()
 {
     m_module.ObjInstanceVYL = nullptr;
     if (m_api) {
+        const HeldEvents::Busy waiting(m_module.heldEvents);
         m_api->DeconnexionInformatique(m_idClient);
         m_api.reset();
     }
+}
+
+void ComponentVYL::holdTick()
+{
+    // A tick that comes while the host is busy runs once the host is free; those that come
+    // meanwhile add nothing to it, and a Quit meanwhile cancels it.
+    if (m_tickHeld)
+        return;
+    m_tickHeld = true;
+    m_module.heldEvents.arrive([self = QPointer<ComponentVYL>(this)] {
+        if (!self)
+            return;
+        self->m_tickHeld = false;
+        if (self->m_syncTimer.isActive())
+            self->SynchroVYL();
+    });
 }
 
 void ComponentVYL::SynchroVYL()
@@ -69,8 +86,10 @@ bool ComponentVYL::registerClient()
     QString error;
     std::unique_ptr<ApiVYL> api = m_factory.create(error);
     std::optional<qint32> client;
-    if (api)
+    if (api) {
+        const HeldEvents::Busy waiting(m_module.heldEvents);
         client = api->ConnexionInformatique(*callback, error);
+    }
     if (client && *client == 0)
         error = QStringLiteral("table des clients pleine");
     if (!client || *client == 0) {
@@ -92,6 +111,7 @@ bool ComponentVYL::SendMessageVYL(const QString& text)
 {
     if (m_idClient == 0 || !m_api)
         return false;
+    const HeldEvents::Busy waiting(m_module.heldEvents);
     return m_api->MessageOCXVYL(m_build.host == Host::Dll ? text + u'|' : text);
 }
 
@@ -115,8 +135,10 @@ bool ComponentVYL::sendNortel(int code)
 
 void ComponentVYL::raiseEvent(Event e, const QVariantList& arguments)
 {
-    if (const std::optional<qint32> dispid = eventDispid(e, m_build.host))
+    if (const std::optional<qint32> dispid = eventDispid(e, m_build.host)) {
+        const HeldEvents::Busy handling(m_module.heldEvents);
         Q_EMIT evenement(*dispid, arguments);
+    }
 }
 
 void ComponentVYL::StartMode(qint16 Mode)
@@ -289,8 +311,15 @@ ClassVYL::~ClassVYL() { m_module.Flag_LiaisonVYL = false; }
 
 void ClassVYL::SendOCX(const QString& msg)
 {
-    if (ComponentVYL* instance = m_module.ObjInstanceVYL)
-        instance->ReceptionMsg(msg);
+    if (!m_module.ObjInstanceVYL)
+        return;
+    m_module.heldEvents.arrive([&module = m_module, msg] {
+        // Held until the host was free: the started object may have quit meanwhile.
+        if (ComponentVYL* instance = module.ObjInstanceVYL)
+            instance->ReceptionMsg(msg);
+        else
+            module.WriteFileDebug(QStringLiteral(" Reception Message ignoré : plus d'objet démarré"));
+    });
 }
 
 void ClassVYL::Release() { deleteLater(); }

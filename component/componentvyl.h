@@ -8,7 +8,8 @@
 // Decoding and the bus calls stay inside.
 //
 // ComponentVYL registers with the running program, keeps the link, turns each method into one
-// command text and raises the program's events. Both hosts share it; the build tells them apart.
+// command text and raises the program's events, never in the middle of the host's own code
+// (heldevents.h). Both hosts share it; the build tells them apart.
 #include "apivyl.h"
 #include "common/fields.h"
 #include "modulevyl.h"
@@ -92,6 +93,8 @@ Q_SIGNALS:
 
 private:
     void SynchroVYL();
+    // The control's timer: its synchronisation step waits while the host is busy.
+    void holdTick();
     bool registerClient();
     bool SendMessageVYL(const QString& text);
     bool send(const common::FieldString& text);
@@ -115,6 +118,7 @@ private:
     QPointer<ClassVYL> m_callback; // not owned: the program's client table keeps it
     std::optional<qint16> m_mode; // the level asked by StartMode, sent again after a new registration
     QTimer m_syncTimer;
+    bool m_tickHeld = false; // a tick waits for the host to be free
     ObjectSafety m_safety;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the component's objects of one host process share: the link flag, the object that
-// receives every event, and the trace file.
+// receives every event, the events held while the host is busy, and the trace file.
+#include "heldevents.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -17,6 +19,7 @@ public:
 
     bool Flag_LiaisonVYL = false;
     QPointer<ComponentVYL> ObjInstanceVYL;
+    HeldEvents heldEvents;
 
     // A blank path turns tracing off; the result is always true.
     bool TraceFileDebug(const QString& file);

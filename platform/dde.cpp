@@ -4,7 +4,6 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 
 #include "platform/buscall.h"
 
@@ -170,8 +169,6 @@ bool DdeLink::fail(int numberValue, const QString& description)
 
 DdePusher::DdePusher(const QDBusConnection& bus, int timeoutMs) : m_bus(bus), m_timeout(timeoutMs) {}
 
-DdePusher::~DdePusher() { *m_alive = false; }
-
 void DdePusher::poke(const QString& topic, const QString& item, const QString& data, Failure onFailure)
 {
     send(topic, QStringLiteral("Poke"), {item, data}, std::move(onFailure));
@@ -188,26 +185,23 @@ void DdePusher::send(const QString& topic, const QString& method, const QVariant
         onFailure(ddeErrorDescription(dde::kErrNoAnswer));
         return;
     }
-    const auto [service, path] = ddeAddress(topic);
-    QDBusMessage callInfo = QDBusMessage::createMethodCall(service, path, QLatin1String(dde::kTopicInterface), method);
+    const std::pair<QString, QString> address = ddeAddress(topic);
+    QDBusMessage callInfo =
+        QDBusMessage::createMethodCall(address.first, address.second, QLatin1String(dde::kTopicInterface), method);
     callInfo.setAutoStartService(false);
     callInfo.setArguments(arguments);
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(callInfo, m_timeout));
-    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer,
-                     [alive = m_alive, onFailure = std::move(onFailure)](QDBusPendingCallWatcher* call) {
-                         call->deleteLater();
-                         if (!*alive)
-                             return;
-                         const QDBusMessage r = call->reply();
-                         if (r.type() == QDBusMessage::ErrorMessage) {
-                             const int number = ddeErrorOf(QDBusError(r));
-                             onFailure(number == dde::kErrRefused && !r.errorMessage().isEmpty()
-                                           ? r.errorMessage()
-                                           : ddeErrorDescription(number));
-                         } else if (!r.arguments().value(0).toBool()) {
-                             onFailure(ddeErrorDescription(dde::kErrRefused));
-                         }
-                     });
+    std::unique_ptr<PacedCalls>& partner = m_partners[address];
+    if (!partner)
+        partner = std::make_unique<PacedCalls>(m_bus, m_timeout);
+    partner->call(callInfo, [onFailure = std::move(onFailure)](const QDBusMessage& r) {
+        if (r.type() == QDBusMessage::ErrorMessage) {
+            const int number = ddeErrorOf(QDBusError(r));
+            onFailure(number == dde::kErrRefused && !r.errorMessage().isEmpty() ? r.errorMessage()
+                                                                               : ddeErrorDescription(number));
+        } else if (!r.arguments().value(0).toBool()) {
+            onFailure(ddeErrorDescription(dde::kErrRefused));
+        }
+    });
 }
 
 DdeServer::DdeServer(const QDBusConnection& bus, const QString& application, const QString& topic,

@@ -1,13 +1,17 @@
 #pragma once
 // DDE over the D-Bus session bus (names in common/dde.h): a label that opens conversations
 // with an application's topic as a destination, and a topic that the program serves itself.
+#include "platform/buscall.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace dalvora::platform {
 
@@ -68,13 +72,13 @@ private:
 // Pokes and executes that the program does not wait for: each one goes out at once as a
 // conversation of its own with the partner of its topic ("<application>|<topic>"), and the
 // partner's answer is looked at when it comes. The bus keeps one partner's requests in the
-// order they were sent.
+// order they were sent; the timeout of each counts from its sending or from the partner's
+// answer to the one before, whichever is later.
 class DdePusher {
 public:
     using Failure = std::function<void(const QString& description)>;
 
     DdePusher(const QDBusConnection& bus, int timeoutMs);
-    ~DdePusher();
     DdePusher(const DdePusher&) = delete;
     DdePusher& operator=(const DdePusher&) = delete;
 
@@ -88,7 +92,8 @@ private:
 
     QDBusConnection m_bus;
     int m_timeout;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // By the partner's bus name and object path.
+    std::map<std::pair<QString, QString>, std::unique_ptr<PacedCalls>> m_partners;
 };
 
 // What a served topic does with the partners' requests.

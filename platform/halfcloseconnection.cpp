@@ -96,7 +96,7 @@ void HalfCloseConnection::write(const QByteArray& bytes)
     if (m_fd < 0 || m_closing)
         return;
     m_output += bytes;
-    flush();
+    m_write->setEnabled(true);
 }
 
 void HalfCloseConnection::flush()

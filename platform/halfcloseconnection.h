@@ -1,5 +1,5 @@
 #pragma once
-// An accepted TCP connection that tells the end of the peer's input from the peer's departure.
+// A TCP connection that tells the end of the peer's input from the peer's departure.
 // A client that closes its writing side (shutdown(SHUT_WR), what `nc` and `socat` do at the end
 // of their input) still reads the answers; QTcpSocket closes the whole connection at the end of
 // the input, so this one reads and writes the descriptor itself.
@@ -17,8 +17,8 @@ namespace dalvora::platform {
 class HalfCloseConnection final : public QObject {
     Q_OBJECT
 public:
-    // Takes over the connection of accepted, with the bytes it has already read; accepted is
-    // then closed and may be deleted.
+    // Takes over the connection of accepted (or of a socket that has just connected), with the
+    // bytes it has already read; accepted is then closed and may be deleted.
     explicit HalfCloseConnection(QTcpSocket& accepted, QObject* parent = nullptr);
     ~HalfCloseConnection() override;
     HalfCloseConnection(const HalfCloseConnection&) = delete;
@@ -33,8 +33,8 @@ public:
     // The bytes received and not read yet.
     QByteArray readAll();
     qint64 bytesAvailable() const { return m_input.size(); }
-    // Queues the bytes and sends what the system takes now; a failed send is reported by
-    // failed(), from the event loop.
+    // Queues the bytes; they leave from the event loop, those of one pass together, as the
+    // system takes them. A failed send is reported by failed(), from the event loop.
     void write(const QByteArray& bytes);
     qint64 bytesToWrite() const { return m_output.size(); }
     // Closes once the queued bytes are sent (or cannot be); then closed().

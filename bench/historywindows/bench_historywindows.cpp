@@ -8,6 +8,7 @@
 #include "history/agentdb.h"
 #include "history/directorybook.h"
 #include "history/historylist.h"
+#include "history/rowidtablemodel.h"
 #include "history/windows/formannuairevyl.h"
 #include "history/windows/formhistorique.h"
 #include "foundation/agentidentity.h"
@@ -164,8 +165,8 @@ void BM_DirectoryFindDeep(benchmark::State& state)
 }
 BENCHMARK(BM_DirectoryFindDeep)->Unit(benchmark::kMillisecond);
 
-// The reference: the find's statements on one open connection, prepared once: every rowid
-// with its company, as the find reads them before it sorts them in memory, and the rows shown.
+// The reference: the engine's own ordered find on one open connection, prepared once: the
+// first company with that beginning, its place in the order, and the rows shown from it.
 void BM_FindQueriesOnOpenConnection(benchmark::State& state)
 {
     Agent& a = agent();
@@ -174,23 +175,42 @@ void BM_FindQueriesOnOpenConnection(benchmark::State& state)
         QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         c.setDatabaseName(QDir(a.dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
         c.open();
-        QSqlQuery order(c);
-        order.setForwardOnly(true);
-        order.prepare(QStringLiteral("SELECT rowid, Societe FROM Annuaire"));
+        QSqlQuery match(c);
+        match.setForwardOnly(true);
+        match.prepare(QStringLiteral("SELECT Societe, rowid FROM Annuaire WHERE Societe COLLATE NOCASE >= ? "
+                                     "AND Societe COLLATE NOCASE < ? ORDER BY Societe COLLATE NOCASE, rowid LIMIT 1"));
+        QSqlQuery place(c);
+        place.setForwardOnly(true);
+        place.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM Annuaire WHERE Societe IS NULL) "
+                                     "+ (SELECT COUNT(*) FROM Annuaire WHERE Societe COLLATE NOCASE < ?) "
+                                     "+ (SELECT COUNT(*) FROM Annuaire WHERE Societe COLLATE NOCASE = ? AND rowid < ?)"));
         QSqlQuery shown(c);
         shown.setForwardOnly(true);
         shown.prepare(QStringLiteral("SELECT Societe, Nom, Prenom, Tel1, Tel2, Tel3, rowid FROM Annuaire "
-                                     "WHERE rowid IN (%1)").arg(QStringList(kShownRows, QStringLiteral("?")).join(u',')));
+                                     "WHERE Societe COLLATE NOCASE >= ? AND (Societe COLLATE NOCASE > ? OR rowid >= ?) "
+                                     "ORDER BY Societe COLLATE NOCASE, rowid LIMIT ?"));
+        const QString afterAll = QString::fromUcs4(U"\U0010FFFF", 1);
+        int i = 0;
         for (auto _ : state) {
-            order.exec();
-            std::vector<qint64> ids;
-            while (order.next()) {
-                ids.push_back(order.value(0).toLongLong());
-                benchmark::DoNotOptimize(order.value(1));
+            const QString p = deepCompany(i++);
+            match.addBindValue(p);
+            match.addBindValue(p + afterAll);
+            match.exec();
+            if (!match.next()) {
+                state.SkipWithError("no match");
+                break;
             }
-            order.finish();
-            for (int k = 0; k < kShownRows; ++k)
-                shown.addBindValue(ids[size_t(k)]);
+            const QVariant key = match.value(0);
+            const QVariant id = match.value(1);
+            match.finish();
+            for (const QVariant& v : {key, key, id})
+                place.addBindValue(v);
+            place.exec();
+            place.next();
+            benchmark::DoNotOptimize(place.value(0).toInt());
+            place.finish();
+            for (const QVariant& v : {key, key, id, QVariant(kShownRows)})
+                shown.addBindValue(v);
             shown.exec();
             while (shown.next())
                 for (int k = 0; k < 7; ++k)
@@ -201,6 +221,31 @@ void BM_FindQueriesOnOpenConnection(benchmark::State& state)
     QSqlDatabase::removeDatabase(name);
 }
 BENCHMARK(BM_FindQueriesOnOpenConnection)->Unit(benchmark::kMillisecond);
+
+// The agent's own writes through the grid sorted by company: a company edited, so that its
+// row moves, then a contact added and deleted, each shown in the window.
+void BM_DirectoryWrites(benchmark::State& state)
+{
+    Agent& a = agent();
+    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler, a.texts.order());
+    history::FormAnnuaireVYL window(book, a.texts, a.questions);
+    history::RowidTableModel* model = book.model();
+    const int column = history::DirectoryBook::kSociete;
+    int i = 0;
+    for (auto _ : state) {
+        const QModelIndex cell = model->index((i * 7919) % kDirectoryRows, column);
+        model->setData(cell, QStringLiteral("Societe %1").arg((i * 104729) % kDirectoryRows, 6, 10, QLatin1Char('0')));
+        book.addContact({deepCompany(i), QStringLiteral("Nouveau"), {}, QStringLiteral("0600000000"), {}, {}});
+        const std::optional<int> added = book.find(column, deepCompany(i));
+        if (!added) {
+            state.SkipWithError("the added contact is not found");
+            break;
+        }
+        book.deleteRows({*added});
+        ++i;
+    }
+}
+BENCHMARK(BM_DirectoryWrites)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryOpen(benchmark::State& state)
 {
@@ -238,7 +283,13 @@ int main(int argc, char** argv)
     bench::TimesReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
-    if (const auto r = times.ratio("BM_DirectoryFindDeep", "BM_FindQueriesOnOpenConnection"))
-        std::printf("directory find near the end / its queries on an open connection = %.2f\n", *r);
+    const std::pair<const char*, const char*> againstReference[] = {
+        {"BM_DirectoryFindDeep", "directory find near the end"},
+        {"BM_DirectorySortByHeader", "directory sort by a header"},
+        {"BM_DirectoryWrites", "directory edit, addition and deletion"},
+    };
+    for (const auto& [benchmarkName, what] : againstReference)
+        if (const auto r = times.ratio(benchmarkName, "BM_FindQueriesOnOpenConnection"))
+            std::printf("%s / the engine's ordered find on an open connection = %.2f\n", what, *r);
     return 0;
 }

@@ -27,6 +27,7 @@
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/mailclientwiring.h"
 #include "app/wiring/mainwindowwiring.h"
+#include "app/wiring/notificationarea.h"
 #include "app/wiring/parkwiring.h"
 #include "app/wiring/programend.h"
 #include "app/wiring/queuewiring.h"
@@ -38,11 +39,9 @@
 #include "app/wiring/terminationsignal.h"
 #include "app/wiring/voicemailwiring.h"
 #include "app/wiring/windowswiring.h"
-#include "agent/agentmenu.h"
 #include "agent/windows/connectwindow.h"
 #include "voicemail/windows/voicemailviews.h"
 
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace dalvora::app {
@@ -124,14 +123,10 @@ int runProgram(const QString& line, ProgramHost& host)
                                .session = session, .callWindows = callWindows, .applications = applications});
     IntegrationsUnit integrations({.core = core, .applications = applications, .acceptance = dispatch.acceptance});
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
-    // Without a notification area the voice mail's indication shows beside the status bar,
-    // whose menu is the agent menu, which then holds the call icon's entries too.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        if (voiceMail.windowGroup())
-            voiceMail.windowGroup()->tray.fallBackTo(windows.formLogVYL);
-        agent::ConnectWindow& agentMenu = agentSession.connectWindow;
-        callWindows.parts.appelForm().fallBackTo(*agentMenu.menu(), agentMenu.action(agent::menu::kT2));
-    }
+    NotificationAreaUnit notificationArea(
+        {.agentIcon = agentSession.connectWindow, .callIcon = callWindows.parts.appelForm(),
+         .messageIcon = voiceMail.windowGroup() ? &voiceMail.windowGroup()->tray : nullptr,
+         .bar = agentSession.statusBar, .barWindow = windows.formLogVYL});
     AboutBoxOwner about({.settings = core.station.settings, .logs = core.station.logs, .texts = shared.texts,
                          .questions = core.station.userQuestions()},
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,

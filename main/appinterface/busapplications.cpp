@@ -8,14 +8,13 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 
 namespace dalvora::appinterface {
 
 namespace automation = common::automation;
 
 BusListener::BusListener(const QDBusConnection& bus, const QString& service, const QString& path, int delayMs)
-    : m_bus(bus), m_service(service), m_path(path), m_delay(delayMs)
+    : m_bus(bus), m_service(service), m_path(path), m_pushes(bus, delayMs)
 {
 }
 
@@ -28,8 +27,6 @@ BusListener::~BusListener()
     m_bus.send(release);
 }
 
-void BusListener::setFailureReport(FailureReport report) { *m_report = std::move(report); }
-
 SendResult BusListener::SendOCX(const QString& message)
 {
     QDBusMessage callInfo = QDBusMessage::createMethodCall(m_service, m_path,
@@ -37,17 +34,15 @@ SendResult BusListener::SendOCX(const QString& message)
                                                         QStringLiteral("SendOCX"));
     callInfo.setAutoStartService(false);
     callInfo << message;
-    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(callInfo, m_delay));
-    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer,
-                     [report = std::weak_ptr<FailureReport>(m_report)](QDBusPendingCallWatcher* call) {
-                         call->deleteLater();
-                         const QDBusError error = call->error();
-                         if (!error.isValid() || error.name() == QLatin1String(automation::kErrorCantCallOut))
-                             return;
-                         const std::shared_ptr<FailureReport> tell = report.lock();
-                         if (tell && *tell)
-                             (*tell)(error.message().isEmpty() ? error.name() : error.message());
-                     });
+    // The answers are never told once the listener is gone.
+    m_pushes.call(callInfo, [this](const QDBusMessage& answer) {
+        if (answer.type() != QDBusMessage::ErrorMessage
+            || answer.errorName() == QLatin1String(automation::kErrorCantCallOut) || !m_report)
+            return;
+        // The table drops the listener, this report with it.
+        const FailureReport report = m_report;
+        report(answer.errorMessage().isEmpty() ? answer.errorName() : answer.errorMessage());
+    });
     return {};
 }
 

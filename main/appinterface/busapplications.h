@@ -3,6 +3,7 @@
 // names of common/automation.h. A registering application names its callback object by path;
 // the object's owner is always the caller's own connection.
 #include "appinterface/applicationclients.h"
+#include "platform/buscall.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -28,17 +29,18 @@ public:
     // Sends the event and returns at once: the bus keeps the application's events in the
     // order sent. An answer that is an error, or none within the delay, is reported to the
     // table, except the refusal of a call made while the application is busy, which loses
-    // this event only.
+    // this event only. The delay of an event counts from its sending or from the answer to
+    // the event before, whichever is later: an application that takes its events one after
+    // the other has the delay for each.
     SendResult SendOCX(const QString& message) override;
-    void setFailureReport(FailureReport report) override;
+    void setFailureReport(FailureReport report) override { m_report = std::move(report); }
 
 private:
     QDBusConnection m_bus;
     QString m_service;
     QString m_path;
-    int m_delay;
-    // Shared with the answers still awaited, which outlive the listener when it is dropped.
-    std::shared_ptr<FailureReport> m_report = std::make_shared<FailureReport>();
+    FailureReport m_report;
+    platform::PacedCalls m_pushes;
 };
 
 class ApiBus : public QObject, protected QDBusContext {

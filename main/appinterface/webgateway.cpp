@@ -12,8 +12,10 @@
 #include "foundation/settings.h"
 #include "session/agentprofile.h"
 #include "platform/cp1252.h"
+#include "platform/halfcloseconnection.h"
 #include "platform/numbers.h"
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace dalvora::appinterface {
@@ -29,7 +31,6 @@ WebGateway::WebGateway(Services services, Agent agent, QObject* parent)
     : QObject(parent), m_s(services), m_agent(agent)
 {
     connect(&m_socket, &QTcpSocket::connected, this, &WebGateway::onConnected);
-    connect(&m_socket, &QTcpSocket::readyRead, this, &WebGateway::readPending);
     connect(&m_socket, &QTcpSocket::disconnected, this, &WebGateway::onClosed);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         if (e == QAbstractSocket::RemoteHostClosedError)
@@ -43,8 +44,30 @@ WebGateway::WebGateway(Services services, Agent agent, QObject* parent)
 
 WebGateway::~WebGateway()
 {
-    // The socket is destroyed after this object: it must not call back into it.
+    // The sockets are destroyed after this object: they must not call back into it.
     m_socket.disconnect(this);
+    if (m_link)
+        m_link->disconnect(this);
+}
+
+void WebGateway::closeLink(bool sendPending)
+{
+    // A close that waited for the lines in hand belonged to this link.
+    m_closeWhenRead = false;
+    {
+        const QSignalBlocker silence(m_socket);
+        m_socket.abort();
+    }
+    if (!m_link)
+        return;
+    platform::HalfCloseConnection* link = std::exchange(m_link, nullptr);
+    link->disconnect(this);
+    if (sendPending)
+        link->closeAfterSending();
+    else
+        link->abort();
+    // It may be inside one of its own signals.
+    link->deleteLater();
 }
 
 void WebGateway::aim()
@@ -57,10 +80,7 @@ void WebGateway::aim()
         port = kDefaultPort;
         m_s.settings.EcrireGestion(foundation::sections::kConnexion, kPortKey, port);
     }
-    {
-        const QSignalBlocker silence(m_socket);
-        m_socket.abort();
-    }
+    closeLink(false);
     m_socket.connectToHost(host, quint16(platform::valInteger(port)));
     m_timer.start(m_s.durations.webServiceRetry);
     m_s.logs.TraceInfo(QStringLiteral("Request CNX WebServices IP / Port ") + host + QStringLiteral(" / ") + port);
@@ -77,8 +97,7 @@ void WebGateway::FermerWebService()
     m_timer.stop();
     m_connected = false;
     m_buffer.clear();
-    const QSignalBlocker silence(m_socket);
-    m_socket.abort();
+    closeLink(false);
 }
 
 QString WebGateway::identity() const
@@ -88,6 +107,14 @@ QString WebGateway::identity() const
 
 void WebGateway::onConnected()
 {
+    {
+        // QTcpSocket would end the whole connection at the end of the gateway's input.
+        const QSignalBlocker silence(m_socket);
+        m_link = new platform::HalfCloseConnection(m_socket, this);
+    }
+    connect(m_link, &platform::HalfCloseConnection::readyRead, this, &WebGateway::readPending);
+    connect(m_link, &platform::HalfCloseConnection::inputFinished, this, &WebGateway::onInputEnded);
+    connect(m_link, &platform::HalfCloseConnection::failed, this, &WebGateway::onClosed);
     m_buffer.clear();
     m_timer.stop();
     m_attempts = kAttempts;
@@ -100,22 +127,29 @@ void WebGateway::onConnected()
 void WebGateway::EnvoyerWebService(const QString& text)
 {
     const QByteArray frame = kStx + ApplicationSocketServer::eventFrame(text);
-    if (m_socket.state() == QAbstractSocket::ConnectedState)
-        m_socket.write(frame);
+    if (m_link)
+        m_link->write(frame);
     m_s.logs.TraceInfo(QStringLiteral("SendWebService : ") + platform::fromCp1252(frame));
 }
 
 void WebGateway::AckWebService(const QByteArray& ack)
 {
     const QByteArray frame = kStx + ack + "\r\n";
-    if (m_socket.state() == QAbstractSocket::ConnectedState)
-        m_socket.write(frame);
+    if (m_link)
+        m_link->write(frame);
     m_s.logs.TraceInfo(QStringLiteral("SendWebService : ") + platform::fromCp1252(frame));
 }
 
 void WebGateway::readPending()
 {
-    m_buffer += m_socket.readAll();
+    if (!m_link)
+        return;
+    m_buffer += m_link->readAll();
+    // A command that waits with events running lets more bytes in: the loop below takes
+    // their lines in turn.
+    if (m_reading)
+        return;
+    const QScopedValueRollback<bool> reading(m_reading, true);
     // Complete lines first; the cap bounds only what waits for its CR LF.
     qsizetype finish;
     while ((finish = m_buffer.indexOf("\r\n")) >= 0) {
@@ -135,7 +169,17 @@ void WebGateway::readPending()
         m_s.logs.TraceInfo(QStringLiteral(" Sck_WebServices_DataArrival !!! Buffer Full *********************** "));
         m_buffer.clear();
         onClosed();
+    } else if (m_closeWhenRead) {
+        onClosed();
     }
+}
+
+void WebGateway::onInputEnded()
+{
+    if (m_reading)
+        m_closeWhenRead = true;
+    else
+        onClosed();
 }
 
 void WebGateway::parse(const QString& line)
@@ -168,10 +212,7 @@ void WebGateway::parse(const QString& line)
 void WebGateway::onClosed()
 {
     m_s.logs.TraceInfo(QStringLiteral(" Sck_WebServices_Close  "));
-    {
-        const QSignalBlocker silence(m_socket);
-        m_socket.abort();
-    }
+    closeLink(true);
     m_connected = false;
     m_buffer.clear();
     m_timer.start(m_s.durations.webServiceRetry);

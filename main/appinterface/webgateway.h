@@ -1,7 +1,8 @@
 #pragma once
 // The link to the web-services gateway: one outgoing TCP connection on which the gateway
 // sends application commands and receives every application event, in lines framed by STX
-// and CR LF; it reconnects by itself a bounded number of times.
+// and CR LF; it reconnects by itself a bounded number of times. A gateway that closes its
+// writing side after a command still gets the answer: the link closes once it is written.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -18,6 +19,9 @@ struct AgentProfile;
 } // namespace dalvora::session
 namespace dalvora::agent {
 class AgentEventPublisher;
+}
+namespace dalvora::platform {
+class HalfCloseConnection;
 }
 
 namespace dalvora::appinterface {
@@ -60,7 +64,12 @@ public:
 private:
     void onConnected();
     void readPending();
+    // The gateway sends nothing more: the link closes, after the commands still in hand.
+    void onInputEnded();
+    // Closes the link once what is pending is written, and tries again later.
     void onClosed();
+    // Ends the connection: with the bytes pending sent first, or dropped.
+    void closeLink(bool sendPending);
     void parse(const QString& line);
     void tick();
     void aim();
@@ -68,10 +77,16 @@ private:
 
     Services m_s;
     Agent m_agent;
+    // Connects; once connected, the link takes the connection over.
     QTcpSocket m_socket;
+    platform::HalfCloseConnection* m_link = nullptr;
     QTimer m_timer;
     QByteArray m_buffer;
     bool m_connected = false;
+    // The lines in hand are being handled: bytes that come meanwhile join them, and the end
+    // of the input waits for them.
+    bool m_reading = false;
+    bool m_closeWhenRead = false;
     int m_attempts = kAttempts;
 };
 

@@ -36,6 +36,21 @@ void CommunicationList::remove(int i)
     Q_EMIT changed();
 }
 
+int CommunicationList::replace(int i, const QString& tag)
+{
+    const bool wasSelected = inRange(i) && m_items[std::size_t(i - 1)].id == m_selectedId;
+    if (inRange(i))
+        m_items.erase(m_items.begin() + (i - 1));
+    Item item;
+    item.tag = tag;
+    item.id = m_nextId++;
+    if (wasSelected)
+        m_selectedId = item.id;
+    m_items.push_back(std::move(item));
+    Q_EMIT changed();
+    return count();
+}
+
 void CommunicationList::clear()
 {
     if (m_items.empty() && m_selectedId == 0)

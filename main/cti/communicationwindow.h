@@ -30,6 +30,10 @@ public:
     // Removes the item at i; when it was the selected one, the item that takes its place, or
     // else the new last item, is selected.
     void remove(int i);
+    // The call's item at i gives way to the item of its new record (a change of the call's
+    // reference), added at the end with that tag: the call stays selected when it was, so that
+    // the buttons go on acting on it. Without an item at i, only the new one is added.
+    int replace(int i, const QString& tag);
     void clear();
     // The first item whose Tag is exactly tag; 0 when none. (A prefix match would let the
     // events of record 1 act on the item of record 10.)

@@ -141,15 +141,19 @@ Next TransferredEvent::Transferred(Decoding& d)
             s.calls.SupprimerCom(other);
         }
         s.journal.ChangeHistoCom(refBefore, secondRef);
-        m_tools.removeItem(idx);
+        // The call's item gives way to its new record's item, which takes over its selection:
+        // the agent's buttons go on acting on the call under its new reference.
+        const int callItem = m_tools.item(idx);
         s.calls.SupprimerCom(idx);
         idx = s.calls.AllouerCom();
         if (idx == 0) {
+            s.communication.ListView1().remove(callItem);
             s.logs.LogErreur(QStringLiteral(" AllouerCom "),
                              QStringLiteral("Aucun enregistrement libre pour l'appel ") + QString::number(secondRef));
             return Next::Refresh;
         }
         m_tools.record(idx).RefCom = secondRef;
+        s.communication.ListView1().replace(callItem, m_tools.tag(idx));
     } else {
         idx = s.calls.ChercherComParRefCom(refBefore);
         if (idx == 0)
@@ -163,8 +167,6 @@ Next TransferredEvent::Transferred(Decoding& d)
     const bool dialler = eventNumber == kAutomate;
     if (dialler)
         handleDiallerCall(idx);
-    if (newRef)
-        s.communication.ListView1().add(QString(), m_tools.tag(idx));
     if (!dialler)
         m_tools.record(idx).Numero = eventNumber.toString();
     s.display.NormaliserNumero(idx);

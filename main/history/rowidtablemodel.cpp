@@ -6,6 +6,7 @@
 #include "foundation/textorder.h"
 
 #include <QCollatorSortKey>
+#include <QSet>
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
@@ -32,11 +33,24 @@ RowidTableModel::RowidTableModel(QSqlDatabase db, QString table, std::vector<Tab
 
 bool RowidTableModel::selectEntries(const RowOrder& order)
 {
+    const std::optional<qint64> version = dataVersion();
+    const bool unchanged = m_selected && version && version == m_version && order.texts == m_order.texts
+                           && (!order.texts || order.texts->locale() == m_locale);
+    if (unchanged && order.fieldText == m_order.fieldText) {
+        // The rows shown are read again when next asked for.
+        m_blocks.clear();
+        if (order.ascending != m_order.ascending)
+            turnRound();
+        return true;
+    }
+    if (!unchanged)
+        m_kept.clear();
+    else if (m_orderColumn >= 0)
+        keepOrder();
     beginResetModel();
     m_blocks.clear();
-    m_ids.clear();
-    m_keys.clear();
-    m_nulls = 0;
+    m_placed.clear();
+    m_selected = false;
     m_order = order;
     m_orderColumn = order.fieldText.isEmpty() ? -1 : columnOfField(order.fieldText);
     bool ok = false;
@@ -44,10 +58,36 @@ bool RowidTableModel::selectEntries(const RowOrder& order)
         m_error = QStringLiteral("no such column: ") + order.fieldText;
     else if (!order.fieldText.isEmpty() && !order.texts)
         m_error = QStringLiteral("no order for the texts of ") + order.fieldText;
-    else
-        ok = readOrder();
+    else if (const auto kept = m_kept.find(order.fieldText); kept != m_kept.end()) {
+        m_placed = std::move(kept->second);
+        m_kept.erase(kept);
+        if (!order.ascending)
+            std::reverse(m_placed.begin(), m_placed.end());
+        ok = m_selected = true;
+    } else {
+        m_version = version;
+        m_locale = order.texts ? order.texts->locale() : QLocale();
+        ok = m_selected = readOrder();
+    }
     endResetModel();
     return ok;
+}
+
+std::optional<qint64> RowidTableModel::dataVersion() const
+{
+    // It moves when another connection commits to the file, never for this one's own writes.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+void RowidTableModel::keepOrder()
+{
+    if (!m_order.ascending)
+        std::reverse(m_placed.begin(), m_placed.end());
+    m_kept[m_order.fieldText] = std::move(m_placed);
+    m_placed.clear();
 }
 
 bool RowidTableModel::readOrder()
@@ -56,53 +96,169 @@ bool RowidTableModel::readOrder()
     q.setForwardOnly(true);
     const bool byField = m_orderColumn >= 0;
     if (!q.exec(byField ? QStringLiteral("SELECT rowid, %1 FROM %2").arg(m_order.fieldText, m_table)
-                        : QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(m_table))) {
+                        : QStringLiteral("SELECT rowid FROM %1").arg(m_table))) {
         m_error = q.lastError().text().trimmed();
         return false;
     }
-    std::vector<qint64> ids;
-    std::vector<QString> texts;
-    std::vector<bool> nulls;
-    while (q.next()) {
-        ids.push_back(q.value(0).toLongLong());
-        if (byField) {
-            const QVariant v = q.value(1);
-            nulls.push_back(v.isNull());
-            texts.push_back(v.toString());
-        }
-    }
+    std::vector<Placed> read;
+    while (q.next())
+        read.push_back(byField ? Placed{q.value(0).toLongLong(), q.value(1).toString(), q.value(1).isNull()}
+                               : Placed{q.value(0).toLongLong(), {}, false});
     if (!byField) {
-        m_ids = std::move(ids);
-        if (!m_order.ascending)
-            std::reverse(m_ids.begin(), m_ids.end());
+        std::sort(read.begin(), read.end(), [this](const Placed& a, const Placed& b) { return precedes(a, b); });
+        m_placed = std::move(read);
         return true;
     }
-    // Nulls first, then the texts in the language's order, equal texts by rowid; all turned
-    // round for a descending order.
+    // The texts are sorted once by their collation keys, far quicker than comparing them.
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString& t : texts)
-        keys.push_back(m_order.texts->sortKey(t));
-    std::vector<size_t> place(ids.size());
+    keys.reserve(read.size());
+    for (const Placed& p : read)
+        keys.push_back(m_order.texts->sortKey(p.text));
+    std::vector<size_t> place(read.size());
     for (size_t i = 0; i < place.size(); ++i)
         place[i] = i;
     std::sort(place.begin(), place.end(), [&](size_t a, size_t b) {
-        if (nulls[a] != nulls[b])
-            return bool(nulls[a]);
-        if (const int c = nulls[a] ? 0 : keys[a].compare(keys[b]); c != 0)
+        if (read[a].null != read[b].null)
+            return read[a].null;
+        if (const int c = read[a].null ? 0 : keys[a].compare(keys[b]); c != 0)
             return c < 0;
-        return ids[a] < ids[b];
+        return read[a].id < read[b].id;
     });
     if (!m_order.ascending)
         std::reverse(place.begin(), place.end());
-    m_ids.reserve(place.size());
-    m_keys.reserve(place.size());
-    for (size_t i : place) {
-        m_ids.push_back(ids[i]);
-        m_keys.push_back(std::move(texts[i]));
-        m_nulls += nulls[i] ? 1 : 0;
-    }
+    m_placed.reserve(place.size());
+    for (size_t i : place)
+        m_placed.push_back(std::move(read[i]));
     return true;
+}
+
+bool RowidTableModel::before(const Placed& a, const Placed& b) const
+{
+    // Nulls first, then the texts in the language's order, equal texts by rowid.
+    if (a.null != b.null)
+        return a.null;
+    if (const int c = a.null || !m_order.texts ? 0 : m_order.texts->compare(a.text, b.text); c != 0)
+        return c < 0;
+    return a.id < b.id;
+}
+
+bool RowidTableModel::precedes(const Placed& a, const Placed& b) const
+{
+    return m_order.ascending ? before(a, b) : before(b, a);
+}
+
+void RowidTableModel::turnRound()
+{
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::reverse(m_placed.begin(), m_placed.end());
+    m_order.ascending = !m_order.ascending;
+    m_blocks.clear();
+    const int last = rowCount() - 1;
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& i : from)
+        to << index(last - i.row(), i.column());
+    changePersistentIndexList(from, to);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QVariantList RowidTableModel::storedFields(qint64 id, const QStringList& fields) const
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(fields.join(QStringLiteral(", ")), m_table));
+    q.addBindValue(id);
+    QVariantList values;
+    if (q.exec() && q.next())
+        for (int i = 0; i < fields.size(); ++i)
+            values << q.value(i);
+    return values;
+}
+
+void RowidTableModel::placeAgain(const QString& field, qint64 id, const QVariant& value)
+{
+    const Placed p{id, value.toString(), value.isNull()};
+    if (const auto kept = m_kept.find(field); kept != m_kept.end()) {
+        std::vector<Placed>& rows = kept->second;
+        if (const auto it = std::find_if(rows.begin(), rows.end(), [id](const Placed& r) { return r.id == id; });
+            it != rows.end())
+            rows.erase(it);
+        rows.insert(std::lower_bound(rows.begin(), rows.end(), p,
+                                     [this](const Placed& a, const Placed& b) { return before(a, b); }),
+                    p);
+    }
+    if (field != m_order.fieldText)
+        return;
+    const int row = rowOf(id);
+    // Its place among the rows as they stand, its old self included; the view's current cell
+    // and selection follow the contact there.
+    const int at = int(std::lower_bound(m_placed.begin(), m_placed.end(), p,
+                                        [this](const Placed& a, const Placed& b) { return precedes(a, b); })
+                       - m_placed.begin());
+    const bool moves = at != row && at != row + 1;
+    if (moves)
+        beginMoveRows({}, row, row, {}, at);
+    m_placed.erase(m_placed.begin() + row);
+    m_placed.insert(m_placed.begin() + (at > row ? at - 1 : at), p);
+    // What the view read meanwhile is held at the rows' old places.
+    m_blocks.clear();
+    if (moves)
+        endMoveRows();
+}
+
+void RowidTableModel::placeNew(qint64 id)
+{
+    QStringList fields;
+    for (const auto& [field, rows] : m_kept)
+        fields << field;
+    if (m_orderColumn >= 0)
+        fields << m_order.fieldText;
+    const QVariantList values = fields.isEmpty() ? QVariantList() : storedFields(id, fields);
+    const auto placedBy = [&](int i) {
+        return i < values.size() ? Placed{id, values[i].toString(), values[i].isNull()} : Placed{id, {}, true};
+    };
+    int i = 0;
+    for (auto& [field, rows] : m_kept) {
+        const Placed p = placedBy(i++);
+        rows.insert(std::lower_bound(rows.begin(), rows.end(), p,
+                                     [this](const Placed& a, const Placed& b) { return before(a, b); }),
+                    p);
+    }
+    const Placed p = m_orderColumn >= 0 ? placedBy(i) : Placed{id, {}, false};
+    const int at = int(std::lower_bound(m_placed.begin(), m_placed.end(), p,
+                                        [this](const Placed& a, const Placed& b) { return precedes(a, b); })
+                       - m_placed.begin());
+    beginInsertRows({}, at, at);
+    m_placed.insert(m_placed.begin() + at, p);
+    m_blocks.clear();
+    endInsertRows();
+}
+
+void RowidTableModel::removePlaced(const QList<qint64>& rowids)
+{
+    const QSet<qint64> gone(rowids.begin(), rowids.end());
+    const auto isGone = [&gone](const Placed& p) { return gone.contains(p.id); };
+    for (auto& [field, rows] : m_kept)
+        rows.erase(std::remove_if(rows.begin(), rows.end(), isGone), rows.end());
+    for (int r = rowCount() - 1; r >= 0; --r) {
+        if (!isGone(m_placed[size_t(r)]))
+            continue;
+        // Runs of neighbouring rows go in one removal.
+        int first = r;
+        while (first > 0 && isGone(m_placed[size_t(first - 1)]))
+            --first;
+        beginRemoveRows({}, first, r);
+        m_placed.erase(m_placed.begin() + first, m_placed.begin() + r + 1);
+        m_blocks.clear();
+        endRemoveRows();
+        r = first;
+    }
+}
+
+int RowidTableModel::rowOf(qint64 id) const
+{
+    const auto it = std::find_if(m_placed.begin(), m_placed.end(), [id](const Placed& p) { return p.id == id; });
+    return it == m_placed.end() ? -1 : int(it - m_placed.begin());
 }
 
 std::optional<int> RowidTableModel::firstStartingWith(const QString& beginning) const
@@ -112,13 +268,13 @@ std::optional<int> RowidTableModel::firstStartingWith(const QString& beginning) 
     // The rows that start with it, case and accents ignored, follow one another from the
     // first text not before its folded form.
     const QString bound = foundation::TextOrder::folded(beginning);
-    const auto first = std::lower_bound(m_keys.begin() + m_nulls, m_keys.end(), bound,
-                                        [this](const QString& text, const QString& b) {
-                                            return m_order.texts->compare(text, b) < 0;
-                                        });
-    if (first == m_keys.end() || !foundation::TextOrder::startsWith(*first, beginning))
+    const auto texts = std::partition_point(m_placed.begin(), m_placed.end(), [](const Placed& p) { return p.null; });
+    const auto first = std::lower_bound(texts, m_placed.end(), bound, [this](const Placed& p, const QString& b) {
+        return m_order.texts->compare(p.text, b) < 0;
+    });
+    if (first == m_placed.end() || !foundation::TextOrder::startsWith(first->text, beginning))
         return std::nullopt;
-    return int(first - m_keys.begin());
+    return int(first - m_placed.begin());
 }
 
 void RowidTableModel::fetchUntil(int row)
@@ -127,7 +283,7 @@ void RowidTableModel::fetchUntil(int row)
         rowAt(r);
 }
 
-int RowidTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_ids.size()); }
+int RowidTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_placed.size()); }
 
 int RowidTableModel::columnCount(const QModelIndex& parent) const
 {
@@ -154,7 +310,7 @@ RowidTableModel::Blocks::iterator RowidTableModel::readBlock(int start) const
     q.setForwardOnly(true);
     q.prepare(m_select + QStringLiteral(" WHERE rowid IN (%1)").arg(QStringList(count, QStringLiteral("?")).join(u',')));
     for (int i = 0; i < count; ++i) {
-        const qint64 id = m_ids[size_t(start + i)];
+        const qint64 id = m_placed[size_t(start + i)].id;
         at.emplace(id, size_t(i));
         q.addBindValue(id);
     }
@@ -260,6 +416,9 @@ bool RowidTableModel::setHeaderData(int section, Qt::Orientation orientation, co
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
+    // The same caption again changes nothing, and the columns are not fitted again for it.
+    if (const auto it = m_headers.find(section); it != m_headers.end() && it->second == value)
+        return true;
     m_headers[section] = value;
     Q_EMIT headerDataChanged(orientation, section, section);
     return true;
@@ -333,7 +492,10 @@ bool RowidTableModel::setData(const QModelIndex& index, const QVariant& value, i
     const QVariant stored = storedValue(c.category, value);
     if (!write(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(m_table, c.fieldText), {stored, id}))
         return false;
-    refresh();
+    m_blocks.clear();
+    placeAgain(c.fieldText, id, stored);
+    const int row = rowOf(id);
+    Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
     Q_EMIT rowsWritten();
     return true;
 }
@@ -368,7 +530,7 @@ qint64 RowidTableModel::addEntry(const QVariantMap& given)
     }
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
-    refresh();
+    placeNew(id);
     Q_EMIT rowsWritten();
     return id;
 }
@@ -406,7 +568,7 @@ bool RowidTableModel::deleteRowids(const QList<qint64>& rowids)
         m_db.rollback();
         return reject(error);
     }
-    refresh();
+    removePlaced(rowids);
     Q_EMIT rowsWritten();
     return true;
 }

@@ -5,8 +5,12 @@
 // The selection reads the rowids in the grid's order at once (with the order field's texts,
 // sorted in the language's order); the grid then reads only the blocks of rows shown, each by
 // its rowids, so a large table scrolls without reading the rows above the ones shown; no read
-// stays open in between.
+// stays open in between. The order is kept while the table is unchanged: a selection in the
+// same order reads nothing, an order by a field read before is taken up again, the model's own
+// writes move, add or remove just their rows, and only a change made through another
+// connection reads the rows again.
 #include <QAbstractTableModel>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
@@ -44,7 +48,8 @@ public:
 
     RowidTableModel(QSqlDatabase db, QString table, std::vector<TableColumn> columns, QObject* parent = nullptr);
 
-    // Selects every row again, in that order; false with error() when it failed.
+    // The rows in that order; false with error() when it failed. The rows are read again only
+    // when another connection changed the table since they were.
     bool selectEntries(const RowOrder& order = {});
     bool refresh() { return selectEntries(m_order); }
 
@@ -96,12 +101,31 @@ private:
     // The fields of a row, then its rowid.
     using Row = std::vector<QVariant>;
     using Blocks = std::map<int, std::vector<Row>>;
+    // A row's place in the order: its rowid and, in an order by a field, the field's text.
+    struct Placed {
+        qint64 id = 0;
+        QString text;
+        bool null = false;
+    };
 
     bool write(const QString& sql, const QVariantList& values);
     // Keeps the engine's error and tells the window; false.
     bool reject(const QString& error);
-    // The rowids in the order, and the order field's texts beside them.
+    std::optional<qint64> dataVersion() const;
+    // The rowids in the order, with the order field's texts.
     bool readOrder();
+    // Keeps the current order by a field for when it is asked again.
+    void keepOrder();
+    // a comes before b in the ascending order; in the current order.
+    bool before(const Placed& a, const Placed& b) const;
+    bool precedes(const Placed& a, const Placed& b) const;
+    int rowOf(qint64 id) const;
+    void turnRound();
+    // The model's own writes: a row's new value of a field, a new row, rows gone.
+    void placeAgain(const QString& field, qint64 id, const QVariant& value);
+    void placeNew(qint64 id);
+    void removePlaced(const QList<qint64>& rowids);
+    QVariantList storedFields(qint64 id, const QStringList& fields) const;
     // The row read, nullptr when there is none; reads its block when it is not held.
     const Row* rowAt(int row) const;
     Blocks::iterator readBlock(int start) const;
@@ -113,9 +137,13 @@ private:
     QString m_select;
     RowOrder m_order;
     int m_orderColumn = -1;
-    std::vector<qint64> m_ids;
-    std::vector<QString> m_keys;
-    int m_nulls = 0;
+    bool m_selected = false;
+    // The file's version and the language the order was read in.
+    std::optional<qint64> m_version;
+    QLocale m_locale;
+    std::vector<Placed> m_placed;
+    // The orders by the other fields read since, ascending, while the file is unchanged.
+    std::map<QString, std::vector<Placed>> m_kept;
     QString m_error;
     std::map<int, QVariant> m_headers;
     mutable Blocks m_blocks;

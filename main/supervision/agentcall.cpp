@@ -44,27 +44,16 @@ void AgentCall::call(const QString& agent)
     m_s.sender.EnvoyerServeur(op::CDE_CSTA,
                               common::FieldString().add(QStringLiteral("26")).add(line).textWithoutFinalBar());
     m_s.context.clearLigneEcoute();
-    m_pending = true;
-    QTimer::singleShot(m_s.durations.stopListeningWait, this, [this, agent, inCall] {
-        m_pending = false;
-        command(agent, inCall);
-    });
+    afterPause(m_s.durations.stopListeningWait, agent, m_s.calls[inCall].RefCom, &AgentCall::transfer);
 }
 
 void AgentCall::command(const QString& agent, qint32 inCall)
 {
-    const cti::TabCom& calls = m_s.calls;
     if (inCall != 0) {
-        if (m_s.context.ZoiperActif()) {
-            m_s.actions.Fct_Hold(calls[inCall].IdAppelZoiper);
-            send(agent, QString());
-            return;
-        }
-        common::FieldString transfer;
-        transfer.add(QStringLiteral("28")).add(calls[inCall].RefCom).add(agent);
-        send(agent, m_bar == TransferBar::With ? transfer.text() : transfer.textWithoutFinalBar());
+        transfer(agent, inCall);
         return;
     }
+    const cti::TabCom& calls = m_s.calls;
     const qint32 held = calls.ChercherComEnAttente();
     if (m_s.context.TypePABX() != common::pbx::kMatra || held == 0) {
         send(agent, common::FieldString().add(QStringLiteral("27")).add(agent).textWithoutFinalBar());
@@ -72,13 +61,42 @@ void AgentCall::command(const QString& agent, qint32 inCall)
     }
     m_s.sender.EnvoyerServeur(
         op::CDE_CSTA, common::FieldString().add(QStringLiteral("04")).add(calls[held].RefCom).textWithoutFinalBar());
-    const QString retrieved =
-        common::FieldString().add(QStringLiteral("28")).add(calls[held].RefCom).add(agent).textWithoutFinalBar();
+    afterPause(m_s.durations.retrieveBeforeConsult, agent, calls[held].RefCom, &AgentCall::transferRetrieved);
+}
+
+void AgentCall::afterPause(int ms, const QString& agent, qint32 refCom, Step step)
+{
     m_pending = true;
-    QTimer::singleShot(m_s.durations.retrieveBeforeConsult, this, [this, agent, retrieved] {
+    QTimer::singleShot(ms, this, [this, agent, refCom, step] {
         m_pending = false;
-        send(agent, retrieved);
+        // The server may have cleared the call meanwhile, and given its record to another.
+        const qint32 index = m_s.calls.ChercherComParRefCom(refCom);
+        if (index == 0) {
+            m_s.logs.TraceInfo(QStringLiteral(" Appel agent abandonne, communication terminee : ")
+                               + QString::number(refCom));
+            return;
+        }
+        (this->*step)(agent, index);
     });
+}
+
+void AgentCall::transfer(const QString& agent, qint32 index)
+{
+    const cti::ComRecord& call = m_s.calls[index];
+    if (m_s.context.ZoiperActif()) {
+        m_s.actions.Fct_Hold(call.IdAppelZoiper);
+        send(agent, QString());
+        return;
+    }
+    common::FieldString transfer;
+    transfer.add(QStringLiteral("28")).add(call.RefCom).add(agent);
+    send(agent, m_bar == TransferBar::With ? transfer.text() : transfer.textWithoutFinalBar());
+}
+
+void AgentCall::transferRetrieved(const QString& agent, qint32 index)
+{
+    send(agent,
+         common::FieldString().add(QStringLiteral("28")).add(m_s.calls[index].RefCom).add(agent).textWithoutFinalBar());
 }
 
 void AgentCall::send(const QString& agent, const QString& command)

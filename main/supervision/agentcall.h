@@ -3,7 +3,8 @@
 // the server's pause; a call in communication is transferred to the colleague, or put on hold
 // on the softphone; with PBX 104 a held call is retrieved first and transferred after a short
 // pause; otherwise the colleague is dialled. In softphone mode the server is asked for the
-// colleague's set instead of the command. A second call during a pause is refused.
+// colleague's set instead of the command. A second call during a pause is refused; a call the
+// server clears during the pause is not transferred, nor is the one that takes its place.
 #include "supervision/supervisionservices.h"
 
 #include <QObject>
@@ -28,7 +29,16 @@ Q_SIGNALS:
     void done();
 
 private:
+    using Step = void (AgentCall::*)(const QString& agent, qint32 index);
+
     void command(const QString& agent, qint32 inCall);
+    // Waits, then goes on with the call chosen before the wait, found again by its reference;
+    // a call the server has cleared meanwhile gets nothing but a trace.
+    void afterPause(int ms, const QString& agent, qint32 refCom, Step step);
+    // The call in communication goes to the colleague (on hold on the softphone).
+    void transfer(const QString& agent, qint32 index);
+    // The held call just retrieved goes to the colleague.
+    void transferRetrieved(const QString& agent, qint32 index);
     void send(const QString& agent, const QString& command);
     void sendSocket(int opcode, const QString& text) const;
 

@@ -16,6 +16,7 @@
 #include "session/serverversion.h"
 #include "platform/numbers.h"
 
+#include <QPointer>
 #include <limits>
 
 namespace dalvora::supervision {
@@ -175,9 +176,11 @@ void BoardInteraction::DblClick(int col, int row)
 
 void BoardInteraction::chooseBoardColour()
 {
+    const QPointer<BoardInteraction> self(this);
     const std::optional<quint32> chosen = m_s.colours.chooseColour(QStringLiteral(" Couleur de Fond"),
                                                                    m_board.CouleurFond());
-    if (chosen)
+    // The board may have unloaded while the dialog was open.
+    if (self && chosen)
         m_board.setCouleurFond(*chosen);
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/numbers.h"
 
+#include <QPointer>
+
 namespace dalvora::supervision {
 
 CellConfiguration::CellConfiguration(SupVyl& board, DragAbo& drag, const DragSourceList& subscribers,
@@ -30,7 +32,11 @@ void CellConfiguration::MenuConfigsupervision_Delete(int row, int col)
 
 void CellConfiguration::MenuConfigsupervision_backcolor()
 {
-    if (const std::optional<quint32> chosen = m_colours.chooseColour(QStringLiteral(" Couleur de Fond"), m_board.CouleurFond()))
+    const QPointer<CellConfiguration> self(this);
+    const std::optional<quint32> chosen = m_colours.chooseColour(QStringLiteral(" Couleur de Fond"), m_board.CouleurFond());
+    // The board's configuration goes with the board, which may have unloaded while the dialog
+    // was open.
+    if (self && chosen)
         m_board.setCouleurFond(*chosen);
 }
 

@@ -6,6 +6,7 @@
 #include "sessionbv.h"
 #include "voicemailpeers.h"
 #include "foundation/agentidentity.h"
+#include "foundation/logs.h"
 #include "foundation/mainwindowpeers.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
@@ -63,6 +64,7 @@ void BoiteMessage::load()
     m_rows.clear();
     m_sortKey = 1;
     m_currentItem.reset();
+    m_toPlay.reset();
     if (m_s.commandSet.textProtocol()) {
         Q_EMIT rowsChanged();
         const QString& mailboxNumber = m_s.identity.nameBv();
@@ -88,6 +90,9 @@ void BoiteMessage::unload()
     if (!m_loaded)
         return;
     m_loaded = false;
+    // The chooser was opened by this window: it goes first, choosing nothing.
+    if (m_s.choice.cancel())
+        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : choix de la boîte vocale sans suite, la fenêtre est fermée"));
     m_rows.clear();
     m_currentItem.reset();
     Q_EMIT closed();
@@ -120,6 +125,16 @@ const MessageRecord* BoiteMessage::currentMessage() const
     if (m_sortKey < 1 || m_sortKey > m_s.tables.NbMessages())
         return nullptr;
     return &m_s.tables.message(m_sortKey);
+}
+
+qsizetype BoiteMessage::stillListed(const MessageRecord& chosen, const QString& action) const
+{
+    if (const qsizetype position = m_loaded ? m_s.tables.findMessage(chosen.DossierMessage, chosen.IdMessage) : 0)
+        return position;
+    m_s.logs.TraceInfo(QStringLiteral(" Messagerie : ") + action + QStringLiteral(" du message ") + chosen.IdMessage
+                       + (m_loaded ? QStringLiteral(" sans suite, le message n'est plus dans la liste")
+                                   : QStringLiteral(" sans suite, la fenêtre est fermée")));
+    return 0;
 }
 
 QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
@@ -178,8 +193,19 @@ void BoiteMessage::doubleClick(int)
                                                           + QLatin1Char('|') + QString::number(m_sortKey)
                                                           + QLatin1Char('|')
                                                     : QString();
+    // The server's call to the set takes a while, in which the list may be renumbered.
+    m_toPlay = m && m_currentItem ? std::optional<ChosenMessage>({*m, *m_currentItem}) : std::nullopt;
     requestSession();
     m_tag = QStringLiteral("0");
+}
+
+void BoiteMessage::playSelection()
+{
+    if (!m_toPlay)
+        return;
+    const ChosenMessage chosen = *m_toPlay;
+    if (const qsizetype position = stillListed(chosen.record, QStringLiteral("écoute")))
+        m_s.playback.JouerMessage(chosen.record.IdMessage, chosen.row.column2, chosen.row.column3, qint32(position));
 }
 
 void BoiteMessage::play(int listing, std::optional<int> selection)
@@ -217,10 +243,13 @@ void BoiteMessage::remove(int listing)
     if (const MessageRecord* m = currentMessage()) {
         if (m->EtatMessage == QLatin1String("1")) {
             refusal(textids::kUnheardCannotBeDeleted, textids::kCannotDelete);
-        } else if (m_s.questions.yesNoQuestion(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))) {
-            // The question pumps events: the list may have changed meanwhile.
-            if (const MessageRecord* stillCurrent = currentMessage())
-                m_s.commandSet.remove(*stillCurrent);
+        } else {
+            // The question lets the server's messages in, which renumber the list: the message
+            // is held by its own record, not by its position.
+            const MessageRecord chosen = *m;
+            if (m_s.questions.yesNoQuestion(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))
+                && stillListed(chosen, QStringLiteral("suppression")) > 0)
+                m_s.commandSet.remove(chosen);
         }
     }
     Q_EMIT focusList(listing);
@@ -237,11 +266,11 @@ void BoiteMessage::redirect(int listing)
         refusal(textids::kUnheardCannotBeRedirected, textids::kCannotRedirect);
         return;
     }
-    const MessageRecord message = *m;
+    const MessageRecord chosen = *m;
     m_s.session.NumeroRappelBV = m_s.identity.nameBv();
     m_s.session.NumeroRappelBV = m_s.choice.choose(m_s.session.NumeroRappelBV);
-    if (!m_s.session.NumeroRappelBV.isEmpty())
-        m_s.commandSet.redirect(message, m_s.session.NumeroRappelBV);
+    if (!m_s.session.NumeroRappelBV.isEmpty() && stillListed(chosen, QStringLiteral("redirection")) > 0)
+        m_s.commandSet.redirect(chosen, m_s.session.NumeroRappelBV);
     Q_EMIT focusList(listing);
 }
 

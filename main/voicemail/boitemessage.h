@@ -11,6 +11,7 @@
 namespace dalvora::foundation {
 class AgentIdentity;
 class Dialler;
+class Logs;
 class Texts;
 class UserQuestions;
 } // namespace dalvora::foundation
@@ -46,6 +47,7 @@ public:
         foundation::Dialler& dialler;
         foundation::UserQuestions& questions;
         const foundation::Texts& texts;
+        const foundation::Logs& logs;
         const foundation::AgentIdentity& identity;
         const link::LinkFlags& flags;
         const session::AgentProfile& profile;
@@ -81,8 +83,9 @@ public:
     void transmit(int listing);
     void callBack(int listing, std::optional<int> selection);
 
-    // The studio session answered for a play: the message of CleTriMessages plays.
-    void playSelection() { playCurrent(); }
+    // The studio session answered for a play: the message chosen when the session was asked
+    // for plays, if the list still holds it.
+    void playSelection();
     // The studio's dialogs disable the window while they run and enable it again.
     void enable(bool enabled) { Q_EMIT enabledChanged(enabled); }
     // Server message 266: both lists enabled.
@@ -105,6 +108,10 @@ private:
     void appendRow(int position);
     const MessageRow* rowByTag(int tag) const;
     const MessageRecord* currentMessage() const;
+    // After a question, the chooser or the studio's call, which let the server's messages in:
+    // the chosen message's position when the window is still loaded and the list still holds
+    // it; otherwise 0, and a trace line says that the action was dropped.
+    qsizetype stillListed(const MessageRecord& chosen, const QString& action) const;
     // The forwarding refusals of Play and Send; true when one applied.
     bool blockedByForwarding();
     void requestSession();
@@ -117,6 +124,12 @@ private:
     QVector<MessageRow> m_rows;
     qint32 m_sortKey = 1;
     std::optional<MessageRow> m_currentItem;
+    // The message, with its row, that a play asked the studio session for.
+    struct ChosenMessage {
+        MessageRecord record;
+        MessageRow row;
+    };
+    std::optional<ChosenMessage> m_toPlay;
     QString m_tag = QStringLiteral("0");
 };
 

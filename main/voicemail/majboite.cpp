@@ -133,6 +133,14 @@ qsizetype MajBoite::ChercherMessageByText(const QString& id) const
     return 0;
 }
 
+qsizetype MajBoite::findMessage(const QString& folder, const QString& id) const
+{
+    for (qsizetype i = 0; i < m_messages.size(); ++i)
+        if (m_messages[i].IdMessage == id && m_messages[i].DossierMessage == folder)
+            return i + 1;
+    return 0;
+}
+
 QString MajBoite::NomAbonne(const QString& mail) const
 {
     for (const AbonneRecord& a : m_subscribers)

@@ -94,6 +94,9 @@ public:
     QString NomAbonne(const QString& mail) const;
     // Position of the first record whose id is that text; 0 when none.
     qsizetype ChercherMessageByText(const QString& id) const;
+    // Position of the record with that folder and id (the text generation numbers its messages
+    // within a folder); 0 when none.
+    qsizetype findMessage(const QString& folder, const QString& id) const;
 
     // A field of the binary messages that the format always fills with digits.
     static bool digitsOnly(QStringView text);

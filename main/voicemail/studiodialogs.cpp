@@ -6,6 +6,7 @@
 #include "studiopeers.h"
 #include "frames.h"
 #include "foundation/durations.h"
+#include "foundation/logs.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/clock.h"
@@ -239,6 +240,12 @@ void StudioDialogs::sendAbandon()
         return;
     if (!m_s.questions.yesNoQuestion(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
         return;
+    // The question lets the server's messages in: a session that ended meanwhile took the
+    // dialog and its recording with it.
+    if (!m_sending.isLoaded) {
+        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : abandon de l'enregistrement sans suite, la session est terminée"));
+        return;
+    }
     // The discard has one opcode in both generations.
     m_s.commandSet.transmit(binary::abandonRecording());
     closeSend();

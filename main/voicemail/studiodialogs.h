@@ -12,6 +12,7 @@
 
 namespace dalvora::foundation {
 class AgentIdentity;
+class Logs;
 class Texts;
 class UserQuestions;
 struct Durations;
@@ -34,6 +35,7 @@ public:
         GreetingView& greeting;
         foundation::UserQuestions& questions;
         const foundation::Texts& texts;
+        const foundation::Logs& logs;
         const foundation::Durations& durations;
     };
 

@@ -85,6 +85,8 @@ class MailboxChoice {
 public:
     virtual ~MailboxChoice() = default;
     virtual QString choose(const QString& excluded) = 0;
+    // The open choice ends as the agent's cancel ends it; false when none is open.
+    virtual bool cancel() = 0;
 };
 
 } // namespace dalvora::voicemail

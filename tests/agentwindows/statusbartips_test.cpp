@@ -1,7 +1,12 @@
-// The status bar's tooltips on a real X server, the real pointer resting on each icon: the
-// bar never takes the focus, and its tooltips show all the same.
+// The tooltips of the windows that never take the focus, on a real X server, the real pointer
+// resting on them: the status bar's icons and the ACD group window's button show theirs all
+// the same.
+#include "agent/listeacdadmin.h"
 #include "agent/windows/barwindow.h"
+#include "agent/windows/formlisteacdadmin.h"
 #include "agent/windows/formlogvyl.h"
+#include "session/acdgroups.h"
+#include "session/linksession.h"
 #include "tests/support/hovertip.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/statusbarfixture.h"
@@ -9,22 +14,30 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
 
 namespace {
 
-class StatusBarTipScreen : public ::testing::Test, protected test::StatusBarFixture {};
+// The agent's windows with their shipped texts, and the X server's own pointer.
+class TipScreen : public ::testing::Test, protected test::StatusBarFixture {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(f.folder(), f.texts));
+    }
+    test::XPointer pointer;
+};
+
+class StatusBarTipScreen : public TipScreen {};
 
 TEST_F(StatusBarTipScreen, EachIconShowsItsTooltipOnTheInactiveBar)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    test::XPointer pointer;
-    ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
-    test::loadShippedTexts(f.folder(), f.texts);
     bar.icons().applyTooltips();
     agent::FormLogVYL window(bar, f.folder().path());
     window.move(60, 60);
@@ -50,18 +63,37 @@ TEST_F(StatusBarTipScreen, EachIconShowsItsTooltipOnTheInactiveBar)
         if (c.icon != 1)
             continue;
         // The reason's tooltip as the agent reads it, under the bar.
-        test::DrawnWindows drawn({&window, tip});
-        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
-        const QRect barPlace = test::DrawnWindows::placeOnScreen(&window);
-        const QRect tipPlace = test::DrawnWindows::placeOnScreen(tip);
-        test::saveScreenshot(drawn.screen().copy(barPlace.united(tipPlace).adjusted(-4, -4, 4, 4)),
-                             QStringLiteral("status-bar-tooltip"));
+        test::expectTipDrawnOverInactive(window, *tip, QStringLiteral("status-bar-tooltip"));
         EXPECT_TRUE(tip->text().contains(QStringLiteral("Formation")));
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(tipPlace));
-        const QImage picture = drawn.picture(tip);
-        EXPECT_TRUE(test::inkIn(picture, picture.rect(), tip->palette().color(QPalette::ToolTipText).rgb(), 48, 20))
-            << "the tooltip's text is not drawn";
     }
+}
+
+// The ACD group window opens beside whatever the agent works in: its button's tip shows
+// without a click on the window first.
+class AcdGroupTipScreen : public TipScreen {
+protected:
+    session::LinkSession linkSession;
+    session::AcdAgentTable groupList{linkSession};
+    test::SinkHolder socketHolder;
+    agent::ListeAcdAdmin acd{groupList, socketHolder, f.settings};
+};
+
+TEST_F(AcdGroupTipScreen, TheOkButtonShowsItsTipOnTheInactiveWindow)
+{
+    foundation::ACDRecord ventes;
+    ventes.NumACD = 4;
+    ventes.NomACD = QStringLiteral("Ventes");
+    groupList.addEntry(ventes);
+    agent::FormListeACDAdmin window(acd, f.texts);
+    f.settings.EcrireParam(QStringLiteral("VYL_ACD"), QStringLiteral("Left"), QStringLiteral("1500"));
+    f.settings.EcrireParam(QStringLiteral("VYL_ACD"), QStringLiteral("Top"), QStringLiteral("1500"));
+    acd.openUp();
+    test::DrawnWindows shown({&window});
+    ASSERT_TRUE(shown.waitDrawn()) << qPrintable(shown.state());
+
+    QLabel* tip = test::hoverTip(pointer, *window.Cde_Ok(), QStringLiteral("Valider"));
+    ASSERT_NE(tip, nullptr) << "no tip over the OK button";
+    test::expectTipDrawnOverInactive(window, *tip, QStringLiteral("acd-groups-tooltip"));
 }
 
 } // namespace

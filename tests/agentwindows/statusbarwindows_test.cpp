@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -189,8 +190,8 @@ TEST_F(StatusBarWindowsTest, ThePickerIsBuiltWhenFirstShown)
     ASSERT_TRUE(window.isVisible());
     const auto* grid = window.findChild<QTableWidget*>(QStringLiteral("ListePause"));
     ASSERT_NE(grid, nullptr);
-    // Shown, the window's size reaches the logic, which fits the grid to it.
-    EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 147));
+    // Shown, it keeps the size and the grid the logic gave: nobody resized it.
+    EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 153));
     EXPECT_EQ(grid->columnWidth(1), 150);
     EXPECT_EQ(column(grid, 2), QStringList({"10", "9", "2"}));
     EXPECT_EQ(column(grid, 1), QStringList({"Formation", "Pause repas", "Réunion"}));
@@ -332,5 +333,113 @@ TEST_P(PauseScreens, EveryReasonIsDrawnWholeAndTheLastCanBeClicked)
     EXPECT_FALSE(window.isVisible());
 }
 INSTANTIATE_TEST_SUITE_P(Reasons, PauseScreens, ::testing::Values(3, 10));
+
+// The picker on a real X server, sized only by the agent: the mouse on its size grip, the
+// reasons that come from the server between two showings.
+class PausePickerScreens : public StatusBarWindowsTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
+        serverState(1);
+    }
+    void sendReasons(const QStringList& labels)
+    {
+        for (int i = 0; i < labels.size(); ++i)
+            reasons.AddReason(i + 1, 20 + i, labels[i]);
+        reasons.EndOfList();
+    }
+    static QStringList tenReasons()
+    {
+        return {QStringLiteral("Pause repas"),      QStringLiteral("Formation"),        QStringLiteral("Réunion"),
+                QStringLiteral("Pause café"),       QStringLiteral("Rappel client"),    QStringLiteral("Courrier"),
+                QStringLiteral("Dossier en cours"), QStringLiteral("Entretien annuel"), QStringLiteral("Aide à un collègue"),
+                QStringLiteral("Saisie des fiches")};
+    }
+    QString stored(const char* key) const { return f.settings.LireParam(kVyl, QLatin1String(key)); }
+    // Every reason the grid shows, and the three headers, stand whole on the screen.
+    void expectDrawnWhole(const QImage& shot, const QTableWidget* grid, int visibleRows)
+    {
+        for (int c = 0; c < agent::PausePicker::kColumns; ++c)
+            EXPECT_TRUE(test::showsSection(shot, grid->horizontalHeader(), c)) << "header " << c;
+        for (int r = 0; r < visibleRows; ++r)
+            for (int c = 0; c < agent::PausePicker::kColumns; ++c)
+                EXPECT_TRUE(test::showsCell(shot, grid, grid->model()->index(r, c))) << r << ", " << c;
+    }
+
+    test::SeenPointer pointer;
+};
+
+// One reason, shown and picked, then ten from the server: the first showing saved no size, so
+// the ten open at the height made for them, each drawn whole. A drag of the size grip is the
+// agent's resize, and that one is saved.
+TEST_F(PausePickerScreens, OnlyTheAgentsResizeIsSavedAndTheNextListOpensAtItsOwnHeight)
+{
+    FormListePause window(picker, bar.commands());
+    sendReasons({QStringLiteral("Pause repas")});
+    picker.Show(QPoint(6000, 4500));
+    test::DrawnWindows first({&window});
+    ASSERT_TRUE(first.waitDrawn()) << qPrintable(first.state());
+    EXPECT_EQ(window.height(), test::px(450));
+    const QTableWidget* grid = window.ListePause();
+    ASSERT_TRUE(pointer.click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+    EXPECT_EQ(frames(), QStringList{QStringLiteral("010500000320|")});
+    EXPECT_EQ(stored("ListePause_L"), QString()) << "saved by a showing nobody resized";
+    EXPECT_EQ(stored("ListePause_H"), QString());
+
+    sendReasons(tenReasons());
+    picker.Show(QPoint(6000, 4500));
+    test::DrawnWindows ten({&window});
+    ASSERT_TRUE(ten.waitDrawn()) << qPrintable(ten.state());
+    EXPECT_EQ(window.size(), QSize(test::px(3600), test::px(3000)));
+    const QImage shot = ten.picture(&window);
+    test::saveScreenshot(shot, QStringLiteral("pause-picker-after-one"));
+    expectDrawnWhole(shot, grid, 10);
+    EXPECT_EQ(stored("ListePause_L"), QString());
+
+    // The agent drags the grip 30 pixels right and 45 down.
+    const QWidget* grip = test::named(window, "Poignee");
+    ASSERT_NE(grip, nullptr);
+    const QPoint from = grip->mapToGlobal(grip->rect().center());
+    const QSize before = window.size();
+    ASSERT_TRUE(pointer.drag(from, from + QPoint(30, 45)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == before + QSize(30, 45); }, 5000))
+        << window.width() << " x " << window.height();
+    EXPECT_EQ(stored("ListePause_L"), QString::number(window.width() * 15));
+    EXPECT_EQ(stored("ListePause_H"), QString::number(window.height() * 15));
+}
+
+// Twelve reasons in the designed window: the scroll bar comes beside the columns, and the
+// headers and the labels still stand whole.
+TEST_F(PausePickerScreens, MoreReasonsThanRowsScrollBesideWholeLabels)
+{
+    FormListePause window(picker, bar.commands());
+    sendReasons(tenReasons() << QStringLiteral("Traitements Administratifs") << QStringLiteral("Réunion d'équipe"));
+    picker.Show(QPoint(6000, 4500));
+    test::DrawnWindows drawn({&window});
+    ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+    EXPECT_EQ(window.size(), QSize(test::px(3600), test::px(3000)));
+    QTableWidget* grid = window.ListePause();
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    const QImage top = drawn.picture(&window);
+    test::saveScreenshot(top, QStringLiteral("pause-picker-12"));
+    int whole = 0;
+    while (whole < grid->rowCount() && grid->viewport()->rect().contains(grid->visualItemRect(grid->item(whole, 1))))
+        ++whole;
+    EXPECT_EQ(whole, 10) << "the rows hold ten reasons";
+    expectDrawnWhole(top, grid, whole);
+
+    // Scrolled to the end, the two longest labels.
+    grid->scrollToBottom();
+    ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+    const QImage bottom = drawn.picture(&window);
+    test::saveScreenshot(bottom, QStringLiteral("pause-picker-12-end"));
+    for (int r = 10; r < 12; ++r)
+        EXPECT_TRUE(test::showsCell(bottom, grid, grid->model()->index(r, 1))) << qPrintable(grid->item(r, 1)->text());
+    EXPECT_TRUE(test::showsSection(bottom, grid->horizontalHeader(), 1));
+}
 
 } // namespace

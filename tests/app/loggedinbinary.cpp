@@ -12,9 +12,9 @@ LoggedIn::LoggedIn(const QByteArray& stationMore, const QByteArray& agentMore)
     folder.write(QStringLiteral("file/101.txt"), agentFile(agentMore));
 }
 
-void LoggedIn::logIn(const QByteArray& acceptance)
+void LoggedIn::logIn(const QByteArray& acceptance, const QString& platform)
 {
-    ASSERT_TRUE(program.start(folder.path(), {}));
+    ASSERT_TRUE(program.start(folder.path(), {}, platform));
     ASSERT_TRUE(server.waitForConnection(15000)) << program.output().constData();
     ASSERT_TRUE(server.expect(loginBurst(), 15000)) << qPrintable(server.lastError());
     server.sendFrame(3, acceptance);

@@ -13,8 +13,8 @@ struct LoggedIn {
     // stationMore and agentMore: lines appended to the station file and to the agent's file.
     explicit LoggedIn(const QByteArray& stationMore = {}, const QByteArray& agentMore = {});
     // Starts the program and runs the log-in up to the server's acceptance, which carries
-    // that profile.
-    void logIn(const QByteArray& acceptance = kAcceptance);
+    // that profile. platform: the Qt platform the program draws on.
+    void logIn(const QByteArray& acceptance = kAcceptance, const QString& platform = QStringLiteral("offscreen"));
 
     FakeCtiServer server;
     TempProgramFolder folder;

@@ -178,12 +178,14 @@ TEST_P(ComponentLibraries, ACHostRegistersCallsEveryMemberAndHearsEveryEvent)
     ApplicationProcess host(QStringLiteral(VYLHOST_PATH), {library()}, hostEnvironment());
     ASSERT_TRUE(host.waitFor(QStringLiteral("READY\t%1\t%2").arg(l.progId, l.clsid))) << qPrintable(host.lines().join(u'\n'));
 
-    // Registration, then the level's answer: the agent and its state.
+    // Registration within the call; the level's answer, the agent and its state, once it has
+    // returned, however early the program's events come.
     f.agent.etat = 1;
     host.send(QStringLiteral("CALL\tStartMode\t1"));
-    ASSERT_EQ(host.linesSinceLastWait(QStringLiteral("RESULT\t1\t0")),
-              (QStringList{QStringLiteral("EVT\t8\tEtatConnectionVYL\t-1"), QStringLiteral("EVT\t35\tEvtLogonAgent\tAgent\t1234\t3105"),
-                           QStringLiteral("EVT\t28\tEvtAgentACD\t1")}))
+    ASSERT_EQ(host.linesSinceLastWait(QStringLiteral("RESULT\t1\t0")), QStringList{QStringLiteral("EVT\t8\tEtatConnectionVYL\t-1")})
+        << qPrintable(host.lines().join(u'\n'));
+    ASSERT_EQ(host.linesSinceLastWait(QStringLiteral("EVT\t28\tEvtAgentACD\t1")),
+              QStringList{QStringLiteral("EVT\t35\tEvtLogonAgent\tAgent\t1234\t3105")})
         << qPrintable(host.lines().join(u'\n'));
     EXPECT_EQ(commands(), QStringList{reaching(QStringLiteral("3|2|1|"))});
 

@@ -2,11 +2,16 @@
 #include "component/componentvyl.h"
 #include "fakeapi.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 using namespace dalvora;
 using namespace dalvora::component;
@@ -277,4 +282,134 @@ TEST(ComponentSafety, SafeBuildsRefuseEveryOptionAndPlainBuildsHaveNone)
         EXPECT_EQ(enabled, r.riid == Iid::Null || r.riid == Iid::IUnknown ? 77u : 0u);
         EXPECT_EQ(s->SetInterfaceSafetyOptions(r.riid, r.mask, r.options), r.set);
     }
+}
+
+namespace {
+
+// A host that writes down what it hears, and what its handlers' own calls gave, as it happens.
+struct HeardBench : Bench {
+    explicit HeardBench(Host host, DurationsVYL durations = {}) : Bench(host, durations)
+    {
+        QObject::connect(&component, &ComponentVYL::evenement, [this](qint32 dispid, const QVariantList& args) {
+            heard << QString::number(dispid);
+            if (const auto reaction = reactions.find(dispid); reaction != reactions.end())
+                heard << reaction->second(args);
+        });
+        // The program answers a command with events that reach the host while the call waits.
+        api.state.duringMessage = [this](const QString& text) {
+            for (const QString& e : answers.value(text.section(u'|', 0, 0)))
+                api.state.callbacks.at(0)->SendOCX(e);
+        };
+    }
+    // The program, once the callback is registered, sends an event as when it rings.
+    void push(const QString& text) { api.state.callbacks.at(0)->SendOCX(text); }
+    bool heardAll(qsizetype count) { return QTest::qWaitFor([&] { return heard.size() >= count; }, 3000); }
+    std::string said(qsizetype count = -1) const { return heard.mid(0, count).join(u' ').toStdString(); }
+
+    QStringList heard;
+    std::map<qint32, std::function<QString(const QVariantList&)>> reactions; // by DISPID
+    QHash<QString, QStringList> answers; // by command code
+};
+
+const QString kAlerting = QStringLiteral("9|09|4711|0145453030|599|");
+const QString kDropped = QStringLiteral("  Reception Message ignoré : plus d'objet démarré\n");
+
+QString traceText(const QTemporaryDir& dir)
+{
+    QFile f(dir.filePath(QStringLiteral("vyl.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+} // namespace
+
+// The level's answer and the answered call's establishment reach the host while its call waits
+// for the program: it hears them once that call, and the handler that made it, have returned.
+TEST(ComponentEvents, WhatArrivesWhileACallWaitsIsRaisedOnceTheHostsCodeHasReturnedInOrder)
+{
+    for (Host host : {Host::Control, Host::Dll}) {
+        SCOPED_TRACE(host == Host::Dll ? "class" : "control");
+        HeardBench b(host);
+        b.answers[QStringLiteral("3")] = {QStringLiteral("13|Agent|1234|3105|"), QStringLiteral("10|1|")};
+        b.answers[QStringLiteral("9")] = {QStringLiteral("6|0145453030|599|"), QStringLiteral("3|4711|0145453030|599|"),
+                                          QStringLiteral("9|06|4711|0145453030|599|")};
+        b.reactions[18] = [&](const QVariantList& a) {
+            return b.component.FctCstaAnswerCall(a.value(0).toInt()) ? QStringLiteral("answered") : QStringLiteral("not answered");
+        };
+        // The link's own state within StartMode, the program's answers after it.
+        b.component.StartMode(1);
+        EXPECT_EQ(b.said(), "8");
+        ASSERT_TRUE(b.heardAll(3));
+        EXPECT_EQ(b.said(), "8 35 28");
+
+        b.heard.clear();
+        b.push(kAlerting);
+        EXPECT_EQ(b.said(), "18 answered");
+        ASSERT_TRUE(b.heardAll(5));
+        EXPECT_EQ(b.said(), "18 answered 2 7 15");
+        // Nothing is held any more: the next event is raised inside its push again.
+        b.heard.clear();
+        b.push(QStringLiteral("10|2|"));
+        EXPECT_EQ(b.said(), "28");
+    }
+}
+
+// A handler that opens a box runs the host's own loop: the program's events and the control's
+// link check that come meanwhile wait for the handler's end.
+TEST(ComponentEvents, AHandlersOwnLoopHearsNothingUntilItHasReturned)
+{
+    HeardBench b(Host::Control, DurationsVYL{20});
+    b.component.StartMode(1);
+    ASSERT_TRUE(b.heardAll(1));
+    b.api.state.messagesGetThrough = false; // the next keep-alive fails: the link is lost
+    b.reactions[18] = [&](const QVariantList&) {
+        QTimer::singleShot(0, [&] { b.push(QStringLiteral("10|2|")); });
+        QTest::qWait(200); // the box's own loop, open across several ticks
+        return QStringLiteral("closed");
+    };
+    b.heard.clear();
+    b.push(kAlerting);
+    EXPECT_EQ(b.said(), "18 closed");
+    ASSERT_TRUE(b.heardAll(4));
+    EXPECT_EQ(b.said(4), "18 closed 28 8");
+}
+
+// The control's check that came while a handler's box was open does not outlive a Quit in it.
+TEST(ComponentEvents, ALinkCheckHeldByAHandlerThatQuitsNeverRuns)
+{
+    QTemporaryDir dir;
+    HeardBench b(Host::Control, DurationsVYL{20});
+    b.component.TraceFileDebug(dir.filePath(QStringLiteral("vyl.log")));
+    b.component.StartMode(1);
+    b.reactions[18] = [&](const QVariantList&) {
+        QTest::qWait(100); // the box's own loop, open across several ticks
+        b.push(QStringLiteral("10|2|")); // held behind the check, then dropped with a trace line
+        b.component.Quit();
+        return QStringLiteral("quit");
+    };
+    b.heard.clear();
+    b.api.state.texts.clear();
+    b.push(kAlerting);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return traceText(dir).contains(kDropped); }, 3000)) << qPrintable(traceText(dir));
+    EXPECT_EQ(b.said(), "18 quit");
+    EXPECT_EQ(b.api.state.creations, 1);
+    EXPECT_TRUE(b.api.state.texts.isEmpty()) << qPrintable(b.api.state.texts.join(u' '));
+}
+
+// The object quits in the handler that let events in: they are dropped, with a trace line each.
+TEST(ComponentEvents, EventsHeldForAnObjectThatQuitMeanwhileAreDropped)
+{
+    QTemporaryDir dir;
+    HeardBench b(Host::Dll);
+    b.component.TraceFileDebug(dir.filePath(QStringLiteral("vyl.log")));
+    b.answers[QStringLiteral("9")] = {QStringLiteral("6|0145453030|599|"), QStringLiteral("9|06|4711|0145453030|599|")};
+    b.reactions[18] = [&](const QVariantList& a) {
+        b.component.FctCstaAnswerCall(a.value(0).toInt());
+        b.component.Quit();
+        return QStringLiteral("quit");
+    };
+    b.component.StartMode(1);
+    b.heard.clear();
+    b.push(kAlerting);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return traceText(dir).count(kDropped) == 2; }, 3000)) << qPrintable(traceText(dir));
+    EXPECT_EQ(b.said(), "18 quit");
 }

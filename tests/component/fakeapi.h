@@ -3,6 +3,7 @@
 #include "component/apivyl.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace dalvora::test {
 
@@ -16,6 +17,8 @@ public:
         QList<qint32> disconnections;
         QList<component::ClassVYL*> callbacks;
         int creations = 0;
+        // Runs inside MessageOCXVYL with its text: what reaches the host while its call waits.
+        std::function<void(const QString&)> duringMessage;
     };
 
     std::unique_ptr<component::ApiVYL> create(QString& error) override
@@ -47,6 +50,8 @@ private:
             if (!m_state.messagesGetThrough)
                 return false;
             m_state.texts << message;
+            if (m_state.duringMessage)
+                m_state.duringMessage(message);
             return true;
         }
         void DeconnexionInformatique(qint32 client) override { m_state.disconnections << client; }

@@ -93,7 +93,11 @@ protected:
     ActionButtons buttons{{list, window, calls, pabx, rights, fx.settings, fx.texts}};
 };
 
-TEST_F(ActionButtonsTest, NoSelectionChangesNothingButTheAnswerLabel)
+// A call that changes its reference is ended and taken up by a new record, whose item takes
+// the place of the call's: the call stays selected, and the buttons and the answer label act
+// on its new record. Only with no item selected at all (the list emptied) do the buttons stay
+// as they were while the answer label is reset.
+TEST_F(ActionButtonsTest, ASelectedCallKeepsItsButtonsThroughItsChangeOfReference)
 {
     const qint32 k = callInfo(cti::etat::kSonnerie);
     selectEntries(k);
@@ -101,12 +105,23 @@ TEST_F(ActionButtonsTest, NoSelectionChangesNothingButTheAnswerLabel)
     ASSERT_EQ(buttons.LabRefComAnswer(), QString::number(k));
     const QStringList before = buttonList();
 
-    list.remove(1); // no item selected any more
+    const qint32 moved = calls.AllouerCom();
+    calls[moved].RefCom = calls[k].RefCom + 1;
+    calls[moved].Etat = cti::etat::kSonnerie;
+    calls.SupprimerCom(k);
+    list.replace(list.findTag(QString::number(k)), QString::number(moved));
     QSignalSpy changed(&buttons, &ActionButtons::changed);
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(list.item(list.selected()).tag, QString::number(moved));
+    EXPECT_EQ(buttons.LabRefComAnswer(), QString::number(moved));
+    EXPECT_EQ(buttonList(), before);
+    EXPECT_EQ(changed.count(), 1);
+
+    list.clear();
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(buttons.LabRefComAnswer(), QStringLiteral("0"));
     EXPECT_EQ(buttonList(), before);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
 }
 
 // After a transfer the selected call goes: the selection moves to the call that is left and

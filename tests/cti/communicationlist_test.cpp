@@ -62,3 +62,31 @@ TEST(CommunicationList, TellsEachRealChangeAndNoWriteOfTheSame)
     EXPECT_TRUE(list.item(tagged).subItem.isEmpty());
     EXPECT_EQ(list.findTag(u"12"), tagged);
 }
+
+// A call's item replaced by its new record's item (a change of the call's reference): the new
+// item comes last, and the selection goes with the call, or stays on the other call that had it.
+TEST(CommunicationList, AReplacedItemTakesItsCallsSelectionToTheEnd)
+{
+    cti::CommunicationList list;
+    const int first = list.add(QStringLiteral(" Garde 0102030405"), QStringLiteral("1"));
+    list.add(QStringLiteral(" Com 0607080910"), QStringLiteral("2"));
+    list.select(first);
+    QSignalSpy changed(&list, &cti::CommunicationList::changed);
+
+    EXPECT_EQ(list.replace(first, QStringLiteral("3")), 2);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(list.item(1).tag, QStringLiteral("2"));
+    EXPECT_EQ(list.item(2).tag, QStringLiteral("3"));
+    EXPECT_TRUE(list.item(2).text.isEmpty());
+    EXPECT_TRUE(list.item(2).subItem.isEmpty());
+    EXPECT_EQ(list.selected(), 2);
+
+    // The other call's item: the selection stays on the call that has it.
+    EXPECT_EQ(list.replace(1, QStringLiteral("4")), 2);
+    EXPECT_EQ(list.item(1).tag, QStringLiteral("3"));
+    EXPECT_EQ(list.selected(), 1);
+
+    // No item there: only the new one.
+    EXPECT_EQ(list.replace(0, QStringLiteral("5")), 3);
+    EXPECT_EQ(list.selected(), 1);
+}

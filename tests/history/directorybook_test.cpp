@@ -7,6 +7,7 @@
 #include "tests/support/storedsections.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace dalvora::test {
 namespace {
@@ -34,6 +35,35 @@ protected:
         for (int r = 0; r < m->rowCount(); ++r)
             out << m->content(r, c);
         return out;
+    }
+
+    // The rowids of the table in the grid's present order, as the file holds them: nulls
+    // first, then the language's order, then rowid; all turned round descending.
+    QList<qint64> tableOrder(const char* field)
+    {
+        QList<QVariantMap> table = rows(QStringLiteral("SELECT rowid, %1 AS f FROM Annuaire").arg(QLatin1String(field)));
+        std::sort(table.begin(), table.end(), [&](const QVariantMap& a, const QVariantMap& b) {
+            if (a["f"].isNull() != b["f"].isNull())
+                return a["f"].isNull();
+            if (const int c = order.compare(a["f"].toString(), b["f"].toString()); c != 0)
+                return c < 0;
+            return a["rowid"].toLongLong() < b["rowid"].toLongLong();
+        });
+        if (!book.sortAscending())
+            std::reverse(table.begin(), table.end());
+        QList<qint64> ids;
+        for (const QVariantMap& r : table)
+            ids << r["rowid"].toLongLong();
+        return ids;
+    }
+    QList<qint64> gridOrder()
+    {
+        history::RowidTableModel* m = book.model();
+        m->fetchUntil(INT_MAX - 1);
+        QList<qint64> ids;
+        for (int r = 0; r < m->rowCount(); ++r)
+            ids << m->rowid(r);
+        return ids;
     }
 
     const foundation::TextOrder order;
@@ -244,20 +274,7 @@ TEST_F(DirectoryBookTest, TheGridShowsTheTableInOrderHoweverItIsScrolled)
             if (book.sortColumn() != column || side == 1)
                 book.clickHeader(column);
             const QString dir = book.sortAscending() ? QStringLiteral("ASC") : QStringLiteral("DESC");
-            // Nulls first, then the language's order, then rowid; all turned round descending.
-            QList<QVariantMap> table = rows(QStringLiteral("SELECT rowid, %1 AS f FROM Annuaire").arg(QLatin1String(field)));
-            std::sort(table.begin(), table.end(), [&](const QVariantMap& a, const QVariantMap& b) {
-                if (a["f"].isNull() != b["f"].isNull())
-                    return a["f"].isNull();
-                if (const int c = order.compare(a["f"].toString(), b["f"].toString()); c != 0)
-                    return c < 0;
-                return a["rowid"].toLongLong() < b["rowid"].toLongLong();
-            });
-            if (!book.sortAscending())
-                std::reverse(table.begin(), table.end());
-            QList<qint64> expected;
-            for (const QVariantMap& r : table)
-                expected << r["rowid"].toLongLong();
+            const QList<qint64> expected = tableOrder(field);
             ASSERT_EQ(m->rowCount(), expected.size());
             const int n = m->rowCount();
             const auto read = [&, field = field](int from, int to, int step) {
@@ -284,6 +301,56 @@ TEST_F(DirectoryBookTest, TheGridShowsTheTableInOrderHoweverItIsScrolled)
     }
     m->refresh();
     EXPECT_EQ(m->rowCount(), 600);
+}
+
+// The agent's own edits, additions and deletions, and a change made by another program, leave
+// every order the grid is sorted in, again or for the first time, the file's order.
+TEST_F(DirectoryBookTest, EveryOrderStaysTheFilesThroughWritesHereAndElsewhere)
+{
+    contacts({{"Velmor", "Durand", "Anne", "0611111111"},
+              {"Acme", "de la Tour", "Paul", "0622222222"},
+              {"Éditions du Lac", "Émilie", "", "0633333333"},
+              {"", "Zoé", "Luc"},
+              {"Banque du Nord", "Roux", "Marc", "0644444444"}});
+    ASSERT_TRUE(book.openUp());
+    history::RowidTableModel* m = book.model();
+    const std::pair<int, const char*> sorts[] = {
+        {DirectoryBook::kSociete, "Societe"}, {DirectoryBook::kNom, "Nom"}, {DirectoryBook::kTel1, "Tel1"}};
+    const auto expectEveryOrder = [&](const char* after) {
+        for (const auto& [c, field] : sorts) {
+            for (int side = 0; side < 2; ++side) {
+                book.clickHeader(c);
+                EXPECT_EQ(gridOrder(), tableOrder(field)) << after << ", by " << field;
+            }
+        }
+    };
+    expectEveryOrder("the opening");
+    const auto rowOfName = [&](const QString& name) { return int(column(DirectoryBook::kNom).indexOf(name)); };
+    struct Write {
+        const char* what;
+        std::function<void()> write;
+        bool here = true; // another program's write shows at the next sort
+    };
+    const Write writes[] = {
+        {"an edit of the sorted field",
+         [&] { ASSERT_TRUE(m->setData(m->index(rowOfName("Durand"), DirectoryBook::kTel1), "0699999999")); }},
+        {"an edit of another field",
+         [&] { ASSERT_TRUE(m->setData(m->index(rowOfName("Roux"), DirectoryBook::kSociete), "Zénith")); }},
+        {"an addition", [&] { ASSERT_TRUE(book.addContact({"Atelier Dupuis", "Lebrun", "Jo", "0600000000", "", ""})); }},
+        {"a deletion", [&] { ASSERT_TRUE(book.deleteRows({rowOfName("de la Tour"), rowOfName("Zoé")})); }},
+        {"a write elsewhere",
+         [&] { RawDb(localDbPath()).exec(QStringLiteral("UPDATE Annuaire SET Nom = 'Martin', Tel1 = NULL WHERE Nom = 'Émilie'")); },
+         false},
+    };
+    for (const Write& w : writes) {
+        book.clickHeader(DirectoryBook::kTel1);
+        w.write();
+        if (w.here) {
+            EXPECT_EQ(gridOrder(), tableOrder("Tel1")) << "just after " << w.what;
+        }
+        expectEveryOrder(w.what);
+    }
+    EXPECT_EQ(column(DirectoryBook::kNom).size(), 4);
 }
 
 TEST_F(DirectoryBookTest, AContactNeedsACompanyANameOrAFirstName)

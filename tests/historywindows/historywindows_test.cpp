@@ -484,6 +484,90 @@ TEST_F(HistoryWindowsScreen, TheFindSearchesTheColumnOfTheHeaderClickedCaseAndAc
     w.hide();
 }
 
+// After the agent's own write, a number edited in its cell or a contact added in the entry
+// frame, the find still searches the column it searched and the dial menu dials the contact
+// found there: the write moves, adds or removes its row and leaves the current cell.
+TEST_F(HistoryWindowsScreen, AWriteKeepsTheCurrentColumnSoTheNextFindAndDialReachTheRightContact)
+{
+    SeenPointer pointer;
+    const XKeyboard keys;
+    enum class Write { EditedNumber, AddedContact };
+    for (const Write write : {Write::EditedNumber, Write::AddedContact}) {
+        SCOPED_TRACE(write == Write::EditedNumber ? "edited number" : "added contact");
+        RawDb(localDbPath()).exec(QStringLiteral("DELETE FROM Annuaire"));
+        contacts({{"Acme", "de la Tour", "Anne", "0633333333"},
+                  {"Banque du Nord", "Roux", "Marc", "0644444444"},
+                  {"Cabinet Morel", "Martin", "Paul", "0655555555"}});
+        dialler.dialled.clear();
+        windows.openDirectory();
+        history::FormAnnuaireVYL& w = *windows.busDirectory();
+        ASSERT_FALSE(shoot(w, "history-directory-before-write").isNull());
+        QTableView* grid = w.SpreadAnnuaire();
+        QHeaderView* header = grid->horizontalHeader();
+        // The pointer comes to the header from elsewhere, as the agent's does.
+        ASSERT_TRUE(pointer.moveTo(w.StrFind()->mapToGlobal(w.StrFind()->rect().center())));
+        ASSERT_TRUE(pointer.click(header->viewport(),
+                                  QPoint(header->sectionViewportPosition(DirectoryBook::kNom)
+                                             + header->sectionSize(DirectoryBook::kNom) / 2,
+                                         header->height() / 2)));
+        ASSERT_TRUE(runEventsUntil([&] { return directory.sortColumn() == DirectoryBook::kNom; }, 5000));
+        ASSERT_TRUE(keys.type(w.StrFind(), QStringLiteral("de la\r")));
+        ASSERT_TRUE(runEventsUntil([&] { return grid->currentIndex().data().toString() == "de la Tour"; }, 5000))
+            << qPrintable(grid->currentIndex().data().toString()) << " " << grid->currentIndex().column() << " "
+            << qPrintable(w.StrFind()->text());
+
+        QString findText;
+        if (write == Write::EditedNumber) {
+            // A click on its number cell, the new number typed over it, Return.
+            const QModelIndex number = grid->currentIndex().siblingAtColumn(DirectoryBook::kTel1);
+            ASSERT_TRUE(pointer.click(grid->viewport(), grid->visualRect(number).center()));
+            ASSERT_TRUE(keys.type(grid, QStringLiteral("0611111111\r")));
+            ASSERT_TRUE(runEventsUntil(
+                [&] { return table(QStringLiteral("SELECT Tel1 FROM Annuaire WHERE Nom = 'de la Tour'"), "Tel1")
+                             == QStringList{"0611111111"}; },
+                5000));
+            EXPECT_EQ(grid->currentIndex().column(), DirectoryBook::kTel1);
+            EXPECT_EQ(grid->currentIndex().siblingAtColumn(DirectoryBook::kNom).data().toString(), "de la Tour");
+            // The number column is the one searched now.
+            findText = QStringLiteral("\b\b\b\b\b0644\r");
+        } else {
+            ASSERT_TRUE(pointer.click(child<QToolButton>(&w, "CdeToolBar_Ajouter")));
+            ASSERT_TRUE(runEventsUntil([&] { return child<QGroupBox>(&w, "FrameAjout")->isVisible(); }, 5000));
+            const std::pair<const char*, QString> typed[] = {
+                {"TxtSociete", QStringLiteral("Zénith")}, {"TxtNom", QStringLiteral("Durand")}, {"TxtTel1", QStringLiteral("0666666666")}};
+            for (const auto& [field, text] : typed) {
+                QLineEdit* edit = child<QLineEdit>(&w, field);
+                ASSERT_TRUE(keys.type(edit, text));
+                ASSERT_TRUE(runEventsUntil([&, text = text] { return edit->text() == text; }, 5000)) << field;
+            }
+            ASSERT_TRUE(pointer.click(child<QPushButton>(&w, "CdeAjouter")));
+            ASSERT_TRUE(runEventsUntil([&] { return grid->model()->rowCount() == 4; }, 5000))
+                << qPrintable(table(QStringLiteral("SELECT Nom FROM Annuaire"), "Nom").join(u','));
+            EXPECT_EQ(grid->currentIndex().column(), DirectoryBook::kNom);
+            findText = QStringLiteral("\b\b\b\b\bRoux\r");
+        }
+        ASSERT_TRUE(keys.type(w.StrFind(), findText));
+        ASSERT_TRUE(runEventsUntil(
+            [&] { return grid->currentIndex().siblingAtColumn(DirectoryBook::kNom).data().toString() == "Roux"; }, 5000))
+            << "found " << qPrintable(grid->currentIndex().data().toString()) << " in column "
+            << grid->currentIndex().column();
+
+        // The dial button's menu, then its direct-number entry.
+        QToolButton* dial = child<QToolButton>(&w, "CdeNumerotation");
+        ASSERT_TRUE(pointer.click(dial));
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(runEventsUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 5000));
+        QAction* direct = menu->findChild<QAction*>(QStringLiteral("MnuTel1"));
+        ASSERT_NE(direct, nullptr);
+        ASSERT_TRUE(pointer.click(menu, menu->actionGeometry(direct).center()));
+        ASSERT_TRUE(runEventsUntil([&] { return !dialler.dialled.isEmpty(); }, 5000));
+        EXPECT_EQ(dialler.dialled, QStringList{"0644444444"});
+        ASSERT_FALSE(shoot(w, "history-directory-after-write").isNull());
+        w.close();
+        deleteClosed();
+    }
+}
+
 TEST_F(HistoryWindowsScreen, TheThreeWindowsWithRowsAreDrawnOnTheScreen)
 {
     using test::showsText;

@@ -6,7 +6,11 @@
 #include "tests/support/eventwait.h"
 #include "tests/support/privatebus.h"
 
+#include <QSemaphore>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 namespace dalvora::test {
 namespace {
@@ -152,6 +156,67 @@ TEST_F(DdeLayer, PushesGoOutInOrderAndTheirFailuresComeLater)
     }
     runEventsUntil([] { return false; }, 100);
     EXPECT_EQ(failures.size(), 3);
+}
+
+// A partner on a thread and bus connection of its own that works on each execute for pace ms,
+// one after the other, as a busy application does.
+class BusyPartner final : public QThread {
+public:
+    BusyPartner(const QString& busAddress, unsigned long paceMs) : m_address(busAddress), m_pace(paceMs)
+    {
+        start();
+        m_ready.acquire();
+    }
+    ~BusyPartner() override
+    {
+        quit();
+        wait();
+    }
+    QStringList heard() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_heard;
+    }
+
+protected:
+    void run() override
+    {
+        DdePartner partner(m_address, QStringLiteral("Busy"), QStringLiteral("Events"));
+        partner.onExecute = [this](const QString& command) {
+            QThread::msleep(m_pace);
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_heard << command;
+        };
+        m_ready.release();
+        exec();
+    }
+
+private:
+    QString m_address;
+    unsigned long m_pace;
+    QSemaphore m_ready;
+    mutable std::mutex m_mutex;
+    QStringList m_heard;
+};
+
+// A partner that takes 15 % of the timeout over each push answers every push of a burst of
+// thirty in time: each one's timeout counts from its own sending.
+TEST_F(DdeLayer, ABusyPartnerTakesABurstWholeAndInOrderWithinEachPushsTimeout)
+{
+    BusyPartner busy(bus.address(), 150);
+    platform::DdePusher pusher(QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 1000);
+    QStringList failures;
+    QStringList burst;
+    for (int i = 0; i < 30; ++i) {
+        burst << QStringLiteral("9|09|%1|0102030405|2001|").arg(4711 + i);
+        pusher.execute(QStringLiteral("Busy|Events"), burst.last(),
+                       [&](const QString& description) { failures << description; });
+    }
+    ASSERT_TRUE(runEventsUntil([&] { return busy.heard().size() == burst.size(); }, 20000)) << busy.heard().size();
+    // A push that timed out behind the others would have been told long before the last
+    // one was taken.
+    EXPECT_EQ(busy.heard(), burst);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " " << qPrintable(failures.value(0));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/socket.h>
 #include <utility>
 
 using namespace dalvora;
@@ -54,32 +56,57 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
 namespace {
 
 // The web-services gateway on the server's host, at the port the station names. Not the
-// default port: the programs of the tests running beside this one dial it once connected.
+// default port: the programs of the tests running beside this one dial it once connected. A
+// gateway that closes its writing side after its command, as `nc -N` does at the end of its
+// input, still reads the acknowledgement; then the program closes the link.
 TEST(ProgramWebServices, TheGatewayHearsTheAgentAndItsCommandReachesTheServer)
 {
-    test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        QTcpServer gateway;
-        ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 0));
-        test::LoggedInProgram s(harness, p);
-        harness.folder().write(QStringLiteral("file/gestion.txt"),
-                               test::stationWithGateway(s.server.port(), gateway.serverPort()));
-        ASSERT_TRUE(s.logIn());
-        // The server tells the program to open its gateway link.
-        s.server.sendFrame(8, "");
-        ASSERT_TRUE(gateway.waitForNewConnection(10000));
-        QTcpSocket* link = gateway.nextPendingConnection();
-        QByteArray received;
-        ASSERT_TRUE(waitForAnswer(*link, received, "\x02" "1")) << received.constData();
-        ASSERT_TRUE(waitForAnswer(*link, received, "|\r\n")) << received.constData();
-        EXPECT_TRUE(received.startsWith("\x02" "10")) << received.constData();
-        EXPECT_TRUE(received.contains("13|")) << received.constData();
+    struct Case {
+        const char* name;
+        bool halfCloses;
+    };
+    for (const Case& c : {Case{"writing side kept open", false}, Case{"writing side closed after the command", true}}) {
+        SCOPED_TRACE(c.name);
+        test::ProgramHarness harness;
+        harness.execute([&](test::ProgramScript& p) {
+            QTcpServer gateway;
+            test::LoggedInProgram s(harness, p);
+            QTcpSocket* link = test::logInWithGateway(harness, s, gateway);
+            ASSERT_NE(link, nullptr);
+            QByteArray received;
+            // Reads while more is to come, 10 s at most.
+            const auto readWhile = [&](const std::function<bool()>& more) {
+                QDeadlineTimer deadline(10000);
+                while (more() && !deadline.hasExpired()) {
+                    link->waitForReadyRead(100);
+                    received += link->readAll();
+                }
+                received += link->readAll();
+            };
+            // The agent's identity, then the state.
+            readWhile([&] { return received.count("\r\n") < 2; });
+            ASSERT_EQ(received.count("\r\n"), 2) << received.constData();
+            EXPECT_TRUE(received.startsWith("\x02" "10")) << received.constData();
+            EXPECT_TRUE(received.contains("13|")) << received.constData();
+            received.clear();
 
-        link->write("\x02" "C0064|123|\r\n");
-        ASSERT_TRUE(link->waitForBytesWritten(5000));
-        EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(waitForAnswer(*link, received, "\x02" "2001T\r\n")) << received.constData();
-    });
+            link->write("\x02" "C0064|123|\r\n");
+            ASSERT_TRUE(link->waitForBytesWritten(5000));
+            if (c.halfCloses) {
+                ASSERT_EQ(::shutdown(int(link->socketDescriptor()), SHUT_WR), 0);
+            }
+            EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
+            const QByteArray acknowledgement = "\x02" "2001T\r\n";
+            if (c.halfCloses) {
+                // Everything the program writes until it closes the link.
+                readWhile([&] { return link->state() == QAbstractSocket::ConnectedState; });
+                EXPECT_NE(link->state(), QAbstractSocket::ConnectedState) << "the program closes the link";
+            } else {
+                readWhile([&] { return received.size() < acknowledgement.size(); });
+            }
+            EXPECT_EQ(received, acknowledgement);
+        });
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The communication window of the running program on a real X server, pointed at, clicked and
 // dragged as the agent does; a small move-resize manager stands in for the desktop's window
 // manager, which Xvfb lacks.
+#include "communicationactions.h"
 #include "loggedinprogram.h"
 #include "onscreen.h"
 
@@ -8,6 +9,7 @@
 #include "app/wiring/cardswiring.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
+#include "cti/tabcom.h"
 #include "features/windows/formficheautoacd.h"
 #include "features/windows/formnumrediriger.h"
 #include "foundation/texts.h"
@@ -17,8 +19,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace dalvora;
 using calls::frame::Piece;
@@ -53,6 +58,79 @@ bool showWithRingingCall(test::ProgramScript& p, test::LoggedInProgram& s, QPoin
 }
 
 class ProgramCommunicationOnScreen : public test::OnScreenTest {};
+
+// The server moves a call to a new reference (a transfer): the call stays selected in the
+// communication window, drawn so on its row, and the button the agent clicks acts on it under
+// that reference: the hang-up of a call in communication, with or without a held call beside
+// it, the answer of a ringing one. Under the same reference the call keeps its own.
+TEST_F(ProgramCommunicationOnScreen, AfterItsTransferTheButtonsActOnTheCallUnderItsNewReference)
+{
+    const char* const kEstablished4711 = "2001|06|4711|0102030405||";
+    const struct {
+        const char* name;
+        std::vector<const char*> calls; // the frames that set the calls up
+        const char* transfer;
+        qint32 refCom; // the call's reference after the transfer
+        int row;       // its row then
+        const char* caption;
+        QByteArray sent;
+    } cases[] = {
+        {"in communication", {test::kRinging4711, kEstablished4711}, "2001|17|4711|4712|0102030405|2002|", 4712, 1,
+         "Raccrocher", "999800000705|4712"},
+        {"ringing", {test::kRinging4711}, "2001|17|4711|4712|0102030405|2002|", 4712, 1, "Répondre",
+         "999800000702|4712"},
+        {"in communication beside a held call",
+         {"2001|09|4700|0611111111|2001|2001||||||||||", "2001|06|4700|0611111111||", "2001|12|4700|",
+          test::kRinging4711, kEstablished4711},
+         "2001|17|4711|4712|0102030405|2002|", 4712, 2, "Raccrocher", "999800000705|4712"},
+        {"under its own reference", {test::kRinging4711, kEstablished4711}, "2001|17|4711|4711|0102030405|2002|",
+         4711, 1, "Raccrocher", "999800000705|4711"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ProgramHarness harness;
+        harness.execute([&](test::ProgramScript& p) {
+            test::LoggedInProgram s(harness, p);
+            ASSERT_TRUE(s.logIn());
+            calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+            const QPoint at(300, 300);
+            for (const char* frame : c.calls)
+                s.server.sendFrame(9999, frame);
+            s.server.sendFrame(9999, c.transfer);
+            const cti::TabCom& table = p.windows().calls;
+            ASSERT_TRUE(p.waitFor([&] {
+                const qint32 k = table.ChercherComParRefCom(c.refCom);
+                return k != 0 && table[k].DeviceCom == QStringLiteral("2002") && w.isVisible();
+            }));
+            p.gui([&] {
+                p.windows().frmCall.hide(); // the pop-up would lie over the window
+                w.move(at);
+                w.raise();
+            });
+            ASSERT_TRUE(p.waitFor([&] { return w.pos() == at && w.windowHandle()->isExposed(); }));
+
+            // The call's row is the selected one, and the marker stands beside it.
+            EXPECT_TRUE(p.read<bool>([&] {
+                const QTreeWidgetItem* item = w.ListView1()->topLevelItem(c.row - 1);
+                return item && item->isSelected()
+                       && item->data(0, Qt::UserRole).toString()
+                              == QString::number(table.ChercherComParRefCom(c.refCom));
+            }));
+            EXPECT_TRUE(p.read<bool>([&] {
+                return w.CallRef(c.row)->isVisible() && w.Select_Call()->isVisible()
+                       && w.Select_Call()->y() == w.CallRef(c.row)->y();
+            }));
+
+            const QString caption = QString::fromUtf8(c.caption);
+            ASSERT_TRUE(p.read<bool>([&] { return test::actionCaption(w, caption) != nullptr; }))
+                << "no button " << c.caption;
+            syncWithServer(p);
+            pointer.click(test::centreOnScreen(p, [&] { return test::actionCaption(w, caption); }));
+            EXPECT_TRUE(s.server.expect(c.sent, 5000)) << qPrintable(s.server.lastError());
+            EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+        });
+    }
+}
 
 // The pointer lingers over the border picture beside the right or the bottom edge until the
 // grey margin shows, then presses the margin and drags it: the window grows by the drag, and

@@ -64,17 +64,10 @@ TEST(ProgramFieldStringEvents, EveryDoorGetsTheDataFieldsAsTheServerSentThem)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         QTcpServer gateway;
-        ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 0));
         test::LoggedInProgram s(harness, p);
         // The customer card of the 528 is the station's Lurane one.
-        harness.folder().write(QStringLiteral("file/gestion.txt"),
-                               test::stationWithGateway(s.server.port(), gateway.serverPort(), "Lurane=Oui\r\n"));
-        ASSERT_TRUE(s.logIn());
-
-        // The web-services gateway.
-        s.server.sendFrame(8, "");
-        ASSERT_TRUE(gateway.waitForNewConnection(10000));
-        QTcpSocket* link = gateway.nextPendingConnection();
+        QTcpSocket* link = test::logInWithGateway(harness, s, gateway, "Lurane=Oui\r\n");
+        ASSERT_NE(link, nullptr);
         QByteArray fromGateway;
         ASSERT_TRUE(test::waitForAnswer(*link, fromGateway, "|\r\n")) << fromGateway.constData();
 

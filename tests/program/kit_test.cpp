@@ -2,8 +2,10 @@
 // parties, the simulator answers the agent's commands, and the call table, the pop-up, the
 // communication window, the kit's lines and the history follow, as with a real server.
 // The screenshot test runs the same program on a real X server (its CTest entry starts Xvfb).
+#include "communicationactions.h"
 #include "demoprogram.h"
 #include "loggedinprogram.h"
+#include "onscreen.h"
 
 #include "appinterface/kitdata.h"
 #include "appinterface/kitdemo.h"
@@ -427,6 +429,17 @@ TEST(ProgramKitScreen, TheTracesButtonKeepsTheWidenedKitOnTheScreen)
     });
 }
 
+// The kit at its free place of the screen, on top and drawn.
+void placeTheKit(test::ProgramScript& p, QWidget* kit)
+{
+    p.gui([kit] {
+        kit->move(kKitPlace);
+        kit->raise();
+    });
+    ASSERT_TRUE(p.waitFor([kit] { return kit->pos() == kKitPlace; }));
+    ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
+}
+
 // On a real X server: "Communication", clicked as a user does, lets phones 1 and 3 talk; the
 // drawing links phone 1 to phone 3 and leaves the agent's phone without a red line.
 TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
@@ -435,12 +448,7 @@ TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     withTheKitOnTheScreen([](test::DemoProgram& d, QWidget* kit, test::XPointer& pointer) {
         test::ProgramScript& p = d.script;
-        p.gui([kit] {
-            kit->move(kKitPlace);
-            kit->raise();
-        });
-        ASSERT_TRUE(p.waitFor([kit] { return kit->pos() == kKitPlace; }));
-        ASSERT_FALSE(drawnOnScreen(p, {kit}).screen.isNull());
+        ASSERT_NO_FATAL_FAILURE(placeTheKit(p, kit));
         clickOnScreen(d, pointer, "CdeComExt");
         const appinterface::KitData& lines = *p.read<appinterface::KitData*>([&] { return &p.windows().kitDemo.data(); });
         ASSERT_TRUE(p.waitFor([&] { return lines.line(1).Etat == 5 && lines.line(3).Etat == 5; })) << qPrintable(d.describe());
@@ -464,6 +472,91 @@ TEST(ProgramKitScreen, PhonesOneAndThreeTalkWithoutALineToTheAgent)
             EXPECT_EQ(test::pixelsOf(picture, towardsTheAgent, qRgb(255, 0, 0)), 0);
         });
     });
+}
+
+// On a real X server, the kit's colleague scenario clicked as a user does: phones 1 and 3 talk,
+// the colleague on phone 3 calls the agent, ringing or answered, and transfers phone 1's call to
+// the agent under a new reference. The call stays in the communication window's selected row
+// and its buttons act on it under that reference: "Répondre" answers it while it still rings,
+// "Raccrocher" hangs it up.
+TEST(ProgramKitScreen, TheColleaguesTransferredCallIsAnsweredAndHungUpFromTheCommunicationWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    for (const bool answeredFirst : {false, true}) {
+        SCOPED_TRACE(answeredFirst ? "the colleague's call answered before the transfer" : "transferred ringing");
+        withTheKitOnTheScreen([answeredFirst](test::DemoProgram& d, QWidget* kit, test::XPointer& pointer) {
+            test::ProgramScript& p = d.script;
+            calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+            const cti::TabCom& table = p.windows().calls;
+            const QPoint windowPlace(100, 600);
+            // Xvfb has no window manager: the kit, the communication window and the pop-up
+            // go to places of their own.
+            const auto placeWindows = [&] {
+                p.gui([&] {
+                    kit->move(kKitPlace);
+                    kit->raise();
+                    p.windows().frmCall.move(kPopUpPlace);
+                    w.move(windowPlace);
+                    w.raise();
+                });
+                return p.waitFor([&] {
+                    return kit->pos() == kKitPlace && w.pos() == windowPlace && w.windowHandle()->isExposed();
+                });
+            };
+            const auto clickCaption = [&](const char* text) {
+                const QString caption = QString::fromUtf8(text);
+                ASSERT_TRUE(p.waitFor([&] { return test::actionCaption(w, caption) != nullptr; }))
+                    << "no button " << text << ": " << qPrintable(d.describe());
+                ASSERT_TRUE(placeWindows());
+                pointer.click(test::centreOnScreen(p, [&] { return test::actionCaption(w, caption); }));
+            };
+            const auto shownByName = [&](const char* name) {
+                QWidget* button = d.kitChild(QString::fromLatin1(name));
+                return p.waitFor([button] { return button && button->isVisible(); });
+            };
+            ASSERT_NO_FATAL_FAILURE(placeTheKit(p, kit));
+            clickOnScreen(d, pointer, "CdeComExt");
+            ASSERT_TRUE(shownByName("CdeConsult"));
+            clickOnScreen(d, pointer, "CdeConsult");
+            ASSERT_TRUE(p.waitFor([&] { return table.PremiereCom() != 0; })) << qPrintable(d.describe());
+            const qint32 colleague = d.kitLine(3).refCom;
+            if (answeredFirst) {
+                ASSERT_NO_FATAL_FAILURE(clickCaption("Répondre"));
+                ASSERT_TRUE(p.waitFor([&] {
+                    const qint32 k = table.ChercherComParRefCom(colleague);
+                    return k != 0 && table[k].Etat == etat::kCommunication;
+                })) << qPrintable(d.describe());
+            }
+            ASSERT_TRUE(shownByName("CdeTransfertAppel"));
+            ASSERT_TRUE(placeWindows());
+            clickOnScreen(d, pointer, "CdeTransfertAppel");
+            const appinterface::KitData& lines = *p.read<appinterface::KitData*>([&] { return &p.windows().kitDemo.data(); });
+            ASSERT_TRUE(p.waitFor([&] { return lines.line(3).Etat == kIdle; })) << qPrintable(d.describe());
+            const qint32 moved = d.kitLine(1).refCom;
+            ASSERT_NE(moved, colleague);
+            const auto callState = [&] {
+                const qint32 k = table.ChercherComParRefCom(moved);
+                return k == 0 ? -1 : table[k].Etat;
+            };
+            ASSERT_TRUE(p.waitFor([&] { return callState() != -1; })) << qPrintable(d.describe());
+            EXPECT_TRUE(p.read<bool>([&] {
+                const QTreeWidgetItem* item = w.ListView1()->currentItem();
+                return w.ListView1()->topLevelItemCount() == 1 && item && item->isSelected()
+                       && item->data(0, Qt::UserRole).toString() == QString::number(table.ChercherComParRefCom(moved));
+            })) << qPrintable(d.describe());
+
+            if (!answeredFirst) {
+                EXPECT_EQ(p.read<qint32>(callState), etat::kSonnerie);
+                ASSERT_NO_FATAL_FAILURE(clickCaption("Répondre"));
+                ASSERT_TRUE(p.waitFor([&] { return callState() == etat::kCommunication; })) << qPrintable(d.describe());
+            }
+            ASSERT_NO_FATAL_FAILURE(clickCaption("Raccrocher"));
+            ASSERT_TRUE(p.waitFor([&] { return table.PremiereCom() == 0; })) << qPrintable(d.describe());
+            EXPECT_EQ(d.kitLine(1).etat, kIdle);
+            EXPECT_EQ(d.kitLine(1).refCom, 0);
+        });
+    }
 }
 
 TEST(ProgramKit, EmulationButtonsSendTheirApplicationEventsWithTheirText)

@@ -32,10 +32,26 @@ std::pair<quint16, quint16> applicationPorts(ProgramScript& p)
     });
 }
 
-QByteArray stationWithGateway(quint16 serverPort, quint16 gatewayPort, const QByteArray& more)
+QTcpSocket* logInWithGateway(ProgramHarness& harness, LoggedInProgram& s, QTcpServer& gateway,
+                             const QByteArray& stationMore)
 {
-    return stationFile(serverPort, more)
-        .replace("[CONNEXION]\r\n", "[CONNEXION]\r\nNUMSOCKET_WEB=" + QByteArray::number(gatewayPort) + "\r\n");
+    if (!gateway.listen(QHostAddress::LocalHost, 0)) {
+        ADD_FAILURE() << qPrintable(gateway.errorString());
+        return nullptr;
+    }
+    harness.folder().write(QStringLiteral("file/gestion.txt"),
+                           stationFile(s.server.port(), stationMore)
+                               .replace("[CONNEXION]\r\n", "[CONNEXION]\r\nNUMSOCKET_WEB="
+                                                                + QByteArray::number(gateway.serverPort()) + "\r\n"));
+    if (!s.logIn())
+        return nullptr;
+    // The server tells the program to open its gateway link.
+    s.server.sendFrame(8, "");
+    if (!gateway.waitForNewConnection(10000)) {
+        ADD_FAILURE() << "the program did not connect to the gateway";
+        return nullptr;
+    }
+    return gateway.nextPendingConnection();
 }
 
 bool connectSocketApplication(ProgramHarness& harness, ProgramScript& p, SocketApplication& application)

@@ -5,6 +5,7 @@
 #include "tests/support/fakectiserver.h"
 #include "tests/support/stationlogin.h"
 
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <utility>
 
@@ -17,9 +18,6 @@ bool waitApplicationRegistered(const QString& folder);
 // The running program's command and event ports (2500 and 2501 in the field, free ones here).
 std::pair<quint16, quint16> applicationPorts(ProgramScript& p);
 
-// The station of the end-to-end tests, naming the port of a web-services gateway on the
-// server's host.
-QByteArray stationWithGateway(quint16 serverPort, quint16 gatewayPort, const QByteArray& more = {});
 
 // A business application on the running program's local sockets, on the script's thread.
 struct SocketApplication {
@@ -29,6 +27,14 @@ struct SocketApplication {
 // Connects both and waits until the program has paired them; false (with a test failure) when
 // a step failed.
 bool connectSocketApplication(ProgramHarness& harness, ProgramScript& p, SocketApplication& application);
+
+class LoggedInProgram;
+// Starts gateway on a free port, logs in on the station of the end-to-end tests naming that
+// port (on the server's host) with stationMore appended, and has the server tell the program
+// to open its gateway link: the program's connection as the gateway accepted it, or null
+// (with a test failure).
+QTcpSocket* logInWithGateway(ProgramHarness& harness, LoggedInProgram& s, QTcpServer& gateway,
+                             const QByteArray& stationMore = {});
 
 class LoggedInProgram {
 public:

@@ -1,5 +1,7 @@
 #include "programharness.h"
 
+#include "tests/support/eventwait.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -32,9 +34,42 @@ void RecordedQuestions::information(const QString& text, const QString& title)
 
 bool RecordedQuestions::yesNoQuestion(const QString& text, const QString& title)
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_shown << title + u'|' + text;
+        if (m_hold != Hold::Asked)
+            return answer;
+        m_hold = Hold::Open;
+    }
+    m_holdChanged.notify_all();
+    const bool answered = runEventsUntil([this] {
+        std::lock_guard lock(m_mutex);
+        return m_hold == Hold::Answered;
+    }, 15000);
     std::lock_guard lock(m_mutex);
-    m_shown << title + u'|' + text;
-    return answer;
+    m_hold = Hold::None;
+    return answered ? m_heldAnswer : answer;
+}
+
+void RecordedQuestions::holdNextQuestion()
+{
+    std::lock_guard lock(m_mutex);
+    m_hold = Hold::Asked;
+}
+
+bool RecordedQuestions::waitForHeldQuestion(int timeoutMs)
+{
+    std::unique_lock lock(m_mutex);
+    return m_holdChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_hold == Hold::Open; });
+}
+
+void RecordedQuestions::answerHeldQuestion(bool heldAnswer)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_hold != Hold::Open)
+        return;
+    m_heldAnswer = heldAnswer;
+    m_hold = Hold::Answered;
 }
 
 bool RecordedQuestions::criticalQuestion(const QString& text, const QString& title)
@@ -96,6 +131,9 @@ int ProgramHarness::execute(const std::function<void(ProgramScript&)>& script, c
         s.scriptDone = true;
         if (s.loop)
             QMetaObject::invokeMethod(s.loop, &QEventLoop::quit, Qt::QueuedConnection);
+        else if (s.running)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                      Qt::QueuedConnection);
         s.changed.notify_all();
     }));
     thread->start();
@@ -118,6 +156,8 @@ int ProgramHarness::execute(const std::function<void(ProgramScript&)>& script, c
 int ProgramHarness::run(app::ProgramWindows& windows)
 {
     Shared& s = *m_shared;
+    if (m_asTheBinary)
+        return runApplicationLoop(windows);
     QEventLoop loop;
     {
         std::lock_guard lock(s.mutex);
@@ -133,6 +173,34 @@ int ProgramHarness::run(app::ProgramWindows& windows)
     QCoreApplication::processEvents();
     std::lock_guard lock(s.mutex);
     s.loop = nullptr;
+    s.windows = nullptr;
+    return s.exitCode;
+}
+
+int ProgramHarness::runApplicationLoop(app::ProgramWindows& windows)
+{
+    Shared& s = *m_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        s.windows = &windows;
+        s.running = true;
+        s.changed.notify_all();
+        if (s.scriptDone)
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    }
+    for (;;) {
+        const int code = QCoreApplication::exec();
+        std::lock_guard lock(s.mutex);
+        if (s.scriptDone)
+            break;
+        // Ended while the script runs on, as the binary would have ended there: the script
+        // sees the end, and its reads are served until it is over.
+        s.ended = true;
+        s.exitCode = code;
+        s.changed.notify_all();
+    }
+    QCoreApplication::processEvents();
+    std::lock_guard lock(s.mutex);
     s.windows = nullptr;
     return s.exitCode;
 }

@@ -14,6 +14,7 @@
 
 #include "foundation/userquestions.h"
 
+#include <condition_variable>
 #include <mutex>
 
 namespace dalvora::test {
@@ -33,8 +34,20 @@ public:
     QStringList criticalQuestions() const;
     bool answer = true;
 
+    // The next yes/no question stays open as a box does, the program's events running, until
+    // the script answers it.
+    void holdNextQuestion();
+    // On the script's thread: true once the held question is open.
+    bool waitForHeldQuestion(int timeoutMs = 5000);
+    // On the script's thread: the held question closes with that answer.
+    void answerHeldQuestion(bool heldAnswer);
+
 private:
+    enum class Hold { None, Asked, Open, Answered };
     mutable std::mutex m_mutex;
+    std::condition_variable m_holdChanged;
+    Hold m_hold = Hold::None;
+    bool m_heldAnswer = false;
     QStringList m_shown;
     QStringList m_informationBoxes;
     QStringList m_critical;
@@ -51,8 +64,6 @@ public:
     TempProgramFolder& folder() { return m_folder; }
     const TempProgramFolder& folder() const { return m_folder; }
     RecordedQuestions& recordedQuestions() { return m_questions; }
-    // The program asks with its own question boxes, which the script answers on the screen.
-    void showQuestionBoxes() { m_questionBoxes = true; }
 
     // Runs script on its own thread; the script calls ProgramScript::start() once it has
     // written the program folder's files. Returns the program's exit code once the script has
@@ -61,7 +72,11 @@ public:
 
     int run(app::ProgramWindows& windows) override;
     void end(int code) override;
-    foundation::UserQuestions* questions() override { return m_questionBoxes ? nullptr : &m_questions; }
+    // Recorded and answered, unless the run is the binary's own.
+    foundation::UserQuestions* questions() override { return m_asTheBinary ? nullptr : &m_questions; }
+    // The run as the binary makes it: the program's own message boxes, in the application's
+    // own event loop (QApplication::exec), whose end Qt may ask for without the program.
+    void runAsTheBinary() { m_asTheBinary = true; }
     // The program's classes for business applications live on a bus of the test's own.
     QString applicationBusAddress() const override { return m_bus.address(); }
     // The program's pauses shortened, its listeners on free ports: the tests run side by side.
@@ -74,12 +89,13 @@ public:
 private:
     friend class ProgramScript;
     struct Shared;
+    int runApplicationLoop(app::ProgramWindows& windows);
 
     foundation::Durations m_durations;
     TempProgramFolder m_folder;
     PrivateBus m_bus;
     RecordedQuestions m_questions;
-    bool m_questionBoxes = false;
+    bool m_asTheBinary = false;
     std::unique_ptr<Shared> m_shared;
 };
 
@@ -102,7 +118,7 @@ public:
     void post(std::function<void()> f);
     // Polls condition on the main thread until it holds or the time is up.
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
-    // The program asked to end.
+    // The program asked to end, or its event loop ended without it.
     bool ended() const;
     // The desktop's request to end, as the real program hears it on SIGTERM; true when the
     // program then asked to end with 0 within the time.

@@ -652,7 +652,8 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
     durations.configReconnectWait = 200;
     durations.readyForwardWait = 200;
     test::ProgramHarness harness(durations);
-    harness.showQuestionBoxes();
+    // Its own question boxes, which the script answers on the screen.
+    harness.runAsTheBinary();
     WaitStart start;
     const int code = harness.execute([&](test::ProgramScript& p) {
         World w(harness, p, QByteArray("RenvoiVYLALL=5003\r\n") + kAgentSpeedDial);

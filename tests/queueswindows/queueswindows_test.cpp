@@ -11,6 +11,8 @@
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallmessages.h"
 #include "queues/windows/queueviews.h"
+#include "tests/support/eventwait.h"
+#include "tests/support/moveresizemanager.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/seenpointer.h"
 #include "tests/support/storedsections.h"
@@ -293,7 +295,35 @@ TEST_F(QueueWindows, TheFilterDialogSavesTheTickedGroups)
 
 
 
-class QueueScreens : public QueueWindows {};
+class QueueScreens : public QueueWindows {
+protected:
+    // The wallboard and the list, each with the section that stores its place.
+    queues::WallboardWindow* const frames[2] = {&views.formAllAcd(), &views.formAllAttente()};
+    const QString sections[2] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
+
+    // That one shown alone where it was put and drawn; then three slow moves over the outer
+    // part of its top-left piece reveal the background.
+    void showAloneRevealed(queues::WallboardWindow& w, test::SeenPointer& pointer)
+    {
+        for (queues::WallboardWindow* other : frames)
+            other->setVisible(other == &w);
+        test::DrawnWindows drawn({&w});
+        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+        const QPoint corner = w.piece(queues::FramePiece::LeftTop)->mapToGlobal(QPoint(0, 0));
+        for (const QPoint at : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2)}) {
+            clock.advance(200);
+            ASSERT_TRUE(pointer.moveTo(corner + at));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.revealed() && w.mask().isEmpty(); }, 5000));
+    }
+    // The next layouts: a new call for the wallboard, the second's ageing for the list.
+    void layOutAgain()
+    {
+        send(509, QStringLiteral("5|Ventes|43|0655554444|t||1||"));
+        clock.advance(1000);
+        list.ageLines();
+    }
+};
 
 // On a real X server: the wallboard, the list, the counter and a queue window, drawn and saved.
 TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
@@ -417,26 +447,13 @@ TEST_F(QueueScreens, APlainClickAfterABackgroundDragLeavesTheWindowInPlace)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     durations.wallboardReveal = 60'000;
     threeCalls();
-    queues::WallboardWindow* const windows[] = {&views.formAllAcd(), &views.formAllAttente()};
-    const QString sections[] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
     const char* const tiles[] = {"GC_Att_1", "GC_NbAtt_1"};
     test::SeenPointer pointer;
     for (int i = 0; i < 2; ++i) {
-        queues::WallboardWindow& w = *windows[i];
+        queues::WallboardWindow& w = *frames[i];
         SCOPED_TRACE(sections[i].toStdString());
-        for (queues::WallboardWindow* other : windows)
-            other->setVisible(other == &w);
         w.move(300, 300);
-        test::DrawnWindows drawn({&w});
-        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
-
-        // Three slow moves over the outer part of the top-left piece reveal the background.
-        const QPoint corner = w.piece(queues::FramePiece::LeftTop)->mapToGlobal(QPoint(0, 0));
-        for (const QPoint at : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2)}) {
-            clock.advance(200);
-            ASSERT_TRUE(pointer.moveTo(corner + at));
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.revealed() && w.mask().isEmpty(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(showAloneRevealed(w, pointer));
 
         // Pressed on the left margin, released 40 pixels right and 25 down.
         const QPoint margin = w.mapToGlobal(QPoint(2, w.height() / 2));
@@ -451,12 +468,56 @@ TEST_F(QueueScreens, APlainClickAfterABackgroundDragLeavesTheWindowInPlace)
             QCoreApplication::processEvents();
             EXPECT_EQ(w.pos(), QPoint(340, 325)) << name;
         }
-        // The next layouts: a new call for the wallboard, the second's ageing for the list.
-        send(509, QStringLiteral("5|Ventes|43|0655554444|t||1||"));
-        clock.advance(1000);
-        list.ageLines();
+        layOutAgain();
         EXPECT_EQ(param(sections[i], QStringLiteral("Left")), QString::number(340 * queues::kTwipsPerPixel));
         EXPECT_EQ(param(sections[i], QStringLiteral("Top")), QString::number(325 * queues::kTwipsPerPixel));
+    }
+}
+
+// Under a window manager, a press on the revealed background 2 pixels from the right and the
+// bottom edges hands the sizing to the system: the wallboard or the list grows by the drag and
+// stays where it was, and the next layout stores that place with the new size.
+TEST_F(QueueScreens, AResizeFromTheRevealedCornerLeavesTheWindowInPlace)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::MoveResizeManager manager;
+    ASSERT_TRUE(manager.available()) << qPrintable(manager.error());
+    durations.wallboardReveal = 60'000;
+    threeCalls();
+    const QPoint drag(40, 25);
+    test::SeenPointer seen;
+    test::XPointer pointer;
+    for (int i = 0; i < 2; ++i) {
+        queues::WallboardWindow& w = *frames[i];
+        SCOPED_TRACE(sections[i].toStdString());
+        w.setGeometry(300, 300, 340, 120);
+        ASSERT_NO_FATAL_FAILURE(showAloneRevealed(w, seen));
+        const QSize before = w.size();
+
+        const QPoint corner = w.mapToGlobal(QPoint(w.width() - 2, w.height() - 2));
+        ASSERT_TRUE(seen.moveTo(corner));
+        ASSERT_TRUE(seen.press());
+        ASSERT_TRUE(test::runEventsUntil([&] { return manager.begun() == i + 1; }, 5000)) << "no resize started";
+        pointer.glideTo(corner + drag);
+        pointer.release();
+        ASSERT_TRUE(test::runEventsUntil([&] { return manager.ended() == i + 1; }, 5000));
+        ASSERT_TRUE(test::runEventsUntil([&] { return w.size() == before + QSize(drag.x(), drag.y()); }, 5000))
+            << w.width() << " x " << w.height();
+        // What the release and the window system still have to deliver.
+        test::runEventsUntil([] { return false; }, 200);
+        EXPECT_EQ(w.pos(), QPoint(300, 300));
+        test::DrawnWindows resized({&w});
+        ASSERT_TRUE(resized.waitDrawn()) << qPrintable(resized.state());
+        // The window where it was, grown to the right and down.
+        test::saveScreenshot(resized.screen().copy(QRect(QPoint(280, 280), w.size() + QSize(40, 40))),
+                             QStringLiteral("queues-resized-%1").arg(i + 1));
+
+        layOutAgain();
+        EXPECT_EQ(param(sections[i], QStringLiteral("Left")), QString::number(300 * queues::kTwipsPerPixel));
+        EXPECT_EQ(param(sections[i], QStringLiteral("Top")), QString::number(300 * queues::kTwipsPerPixel));
+        EXPECT_EQ(param(sections[i], QStringLiteral("Width")), QString::number(w.width() * queues::kTwipsPerPixel));
+        EXPECT_EQ(param(sections[i], QStringLiteral("Height")), QString::number(w.height() * queues::kTwipsPerPixel));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "supervision/cellconfiguration.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionsettings.h"
+#include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/boardconfigurationwindows.h"
 #include "supervision/windows/commentwindows.h"
 #include "supervision/windows/draglistwindow.h"
@@ -58,9 +59,10 @@ protected:
     test::SupervisionFixture f{kConfiguredBoard};
     BoardSubscribers callSubscribers;
     supervision::SupervisionOwner owner{f.services()};
-    supervision::SupervisionWindows windows{owner, f.foundation.texts, f.actions};
+    supervision::BoardBoxes boxes{f.foundation.logs};
+    supervision::SupervisionWindows windows{owner, f.foundation.texts, f.actions, boxes};
     supervision::BoardConfigurationWindows configuration{
-        owner, windows, {f.tabAcd, callSubscribers, f.colours, f.foundation.texts, f.durations}};
+        owner, windows, {f.tabAcd, callSubscribers, f.colours, boxes, f.foundation.texts, f.durations}};
 };
 
 TEST_F(ConfigurationWindowsTest, TheMenuShowsTheListsBesideTheBoard)

@@ -6,6 +6,7 @@
 #include "supervision/boardinteraction.h"
 #include "supervision/cellstates.h"
 #include "supervision/supvyl.h"
+#include "tests/support/eventwait.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -199,6 +200,53 @@ TEST(BoardDoubleClick, AListenedLineStopsFirstThenTheCallFollowsAfterThePause)
     ASSERT_TRUE(done.wait(2000));
     EXPECT_EQ(t.sent(), QStringList({"9998:26|305", "9998:28|77|2042"}));
     EXPECT_EQ(done.count(), 1);
+}
+
+// The server clears the call during the pause: neither it nor a new call given its record is
+// transferred, and nothing goes out but the trace.
+TEST(BoardDoubleClick, ACallClearedDuringThePauseIsNotTransferred)
+{
+    const struct {
+        const char* name;
+        bool listened; // a monitored line, and a call in communication; otherwise a held call
+        qint16 pabx;
+        bool zoiper;
+        bool newCall; // a new call set up in the cleared call's record
+        QStringList before;
+    } cases[] = {
+        {"monitoring stopped, call cleared", true, 100, false, false, {"9998:26|305"}},
+        {"monitoring stopped, call cleared and a new one set up", true, 100, false, true, {"9998:26|305"}},
+        {"monitoring stopped, softphone call cleared", true, 100, true, false, {"9998:26|305"}},
+        {"PBX 104, retrieved call cleared", false, 104, false, false, {"9998:04|88"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Interaction t;
+        t.f.context.typePabx = c.pabx;
+        t.f.context.zoiper = c.zoiper;
+        qint32 call = 0;
+        if (c.listened) {
+            t.f.context.ligneEcoute = QStringLiteral("305");
+            call = t.f.addCall(cti::etat::kCommunication, 77, QStringLiteral("0601"));
+            t.f.calls[call].IdAppelZoiper = 3;
+        } else {
+            call = t.f.addCall(cti::etat::kAttente, 88, QStringLiteral("0602"));
+        }
+        const qint32 refCom = t.f.calls[call].RefCom;
+        t.i.DblClick(1, 1);
+        EXPECT_EQ(t.sent(), c.before) << qPrintable(t.sent().join(u','));
+        ASSERT_TRUE(t.i.callPending());
+        t.f.calls.SupprimerCom(call);
+        if (c.newCall) {
+            ASSERT_EQ(t.f.addCall(cti::etat::kCommunication, 4800, QStringLiteral("0699")), call);
+        }
+        ASSERT_TRUE(test::runEventsUntil([&] { return !t.i.callPending(); }, 2000));
+        EXPECT_EQ(t.sent(), c.before) << qPrintable(t.sent().join(u','));
+        EXPECT_TRUE(t.frames().isEmpty());
+        EXPECT_TRUE(t.f.actions.calls.isEmpty()) << qPrintable(t.f.actions.calls.join(u','));
+        EXPECT_TRUE(t.f.foundation.traceLines().contains(
+            QStringLiteral(" Appel agent abandonne, communication terminee : %1").arg(refCom)));
+    }
 }
 
 TEST(BoardDoubleClick, OlderServerWithAnUnknownAgentDialsItsNumber)

@@ -1,18 +1,22 @@
 // The colleague board's windows: the rows and states drawn, the layout applied, the right
 // press's menu, Enter and Escape on the grid, the close and tools pictures, the placement above
-// the dial pad, the settings window's buttons; and both windows on a real X server.
+// the dial pad, the settings window's buttons; and both windows on a real X server, where a
+// colleague's reason shows as the tip of the state picture.
 #include "supervision/callbynameowner.h"
 #include "supervision/configcallbyname.h"
 #include "supervision/windows/callbynamewindow.h"
 #include "supervision/windows/callbynamewindows.h"
 #include "supervision/windows/configcallbynamewindow.h"
+#include "tests/support/hovertip.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/xpointer.h"
 #include "tests/supervision/supervisionfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -207,6 +211,35 @@ TEST_F(CallByNameScreen, TheBoardAndItsSettingsAreDrawn)
         EXPECT_GT(test::placeIn(test::named(*settings, "CheckColEtat")).top(), size.bottom());
         EXPECT_GT(test::placeIn(test::named(*settings, "Cde_Ok")).top(),
                   test::placeIn(test::named(*settings, "CheckColEtat")).bottom());
+    }
+}
+
+// The board opens beside the dial pad without taking the focus, its state column hidden: the
+// tip of a colleague's state picture is the one place the reason shows, and it shows under the
+// resting pointer with no click on the board first.
+TEST_F(CallByNameScreen, AColleaguesReasonShowsAsATipOnTheBoardThatHasNoFocus)
+{
+    test::XPointer pointer;
+    ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
+    open();
+    supervision::CallByName& board = *owner.ObjCallByName();
+    board.SetStateAgentToCall(QStringLiteral("4002|p_info|Réunion d'équipe à 15h|"));
+    board.SetStateAgentToCall(QStringLiteral("4003|p_info|Dossier n°5 – Müller|"));
+    board.SetStateAgentToCall(QStringLiteral("4004|dispo||"));
+    ASSERT_TRUE(grid().isColumnHidden(3));
+    test::DrawnWindows shown({&w()});
+    ASSERT_TRUE(shown.waitDrawn()) << qPrintable(shown.state());
+
+    const QString reasons[] = {QStringLiteral("Réunion d'équipe à 15h"), QStringLiteral("Dossier n°5 – Müller")};
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const QRect picture = grid().visualItemRect(grid().item(row, 2));
+        QLabel* tip = test::hoverTip(pointer, grid().viewport()->mapToGlobal(picture.center()), reasons[row]);
+        ASSERT_NE(tip, nullptr) << "no tip over the state picture of row " << row;
+        if (row == 1)
+            test::expectTipDrawnOverInactive(w(), *tip, QStringLiteral("colleague-board-tooltip"));
+        else
+            EXPECT_FALSE(w().isActiveWindow());
     }
 }
 

@@ -4,15 +4,23 @@
 // grabbed from the screen and saved.
 #include "supervisionfixture.h"
 
+#include "platform/cp1252.h"
 #include "supervision/supervisionowner.h"
+#include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/supervisionwindows.h"
 #include "supervision/windows/supvylwindow.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/fakectiserver.h"
+#include "tests/support/hovertip.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/xpointer.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -27,7 +35,7 @@ const QByteArray kWindowBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2
                           "ForeColor2_2=16777215\r\nSizeCol_SupVyl=6\r\n";
 
 struct Window {
-    Window() : f(kWindowBoard), owner(f.services()), windows(owner, f.foundation.texts, f.actions)
+    Window() : f(kWindowBoard), owner(f.services()), boxes(f.foundation.logs), windows(owner, f.foundation.texts, f.actions, boxes)
     {
         f.writeSettings(kWindowBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
         f.subscribers.list << history::Subscriber{QStringLiteral("Petit"), QStringLiteral("Léa"), QStringLiteral("2044"), {}};
@@ -45,6 +53,7 @@ struct Window {
     test::FakeCtiServer server;
     test::SupervisionFixture f;
     supervision::SupervisionOwner owner;
+    supervision::BoardBoxes boxes;
     supervision::SupervisionWindows windows;
 };
 
@@ -101,6 +110,33 @@ TEST(SupVylWindow, ClosingTheWindowUnloadsTheBoard)
     EXPECT_FALSE(t.f.setting(QStringLiteral("col1")).isEmpty()) << "the unload writes the column widths";
 }
 
+// A box open while the board unloads is closed first and answers nothing, even when it was
+// accepted just before; the board's window is hidden at once and deleted only once the box has
+// returned to the handler that opened it.
+TEST(SupVylWindow, ABoxOpenWhileTheBoardUnloadsIsClosedFirstAndTheWindowGoesAfterIt)
+{
+    for (const bool acceptedFirst : {false, true}) {
+        SCOPED_TRACE(acceptedFirst ? "accepted, then the board unloads" : "the board unloads");
+        Window t;
+        t.owner.openFromAgentMenu();
+        const QPointer<supervision::SupVylWindow> window = t.windows.SupVyl();
+        QDialog box;
+        box.setWindowTitle(QStringLiteral(" Couleur de Fond"));
+        bool hiddenMeanwhile = false;
+        QTimer::singleShot(0, &box, [&] {
+            if (acceptedFirst)
+                box.accept();
+            t.owner.unload();
+            hiddenMeanwhile = window && !window->isVisible() && t.windows.SupVyl() == nullptr;
+        });
+        EXPECT_FALSE(t.boxes.run(box));
+        EXPECT_TRUE(hiddenMeanwhile);
+        EXPECT_FALSE(window.isNull()) << "deleted under the handler that opened the box";
+        EXPECT_TRUE(test::runEventsUntil([&] { return window.isNull(); }, 2000));
+        EXPECT_TRUE(t.f.foundation.traceLines().contains(QStringLiteral(" Tableau de supervision ferme, boite fermee :  Couleur de Fond")));
+    }
+}
+
 // On a real X server: the board with three agents in their states and a red queue, grabbed
 // from the screen, shows the cells' colours; the picture is saved as PNG.
 TEST(SupervisionBoardScreen, APaintedBoardIsDrawnOnTheScreen)
@@ -149,6 +185,58 @@ TEST(SupervisionBoardScreen, APaintedBoardIsDrawnOnTheScreen)
     // The menu bar of the configuration mode above the grid.
     EXPECT_TRUE(w.menuBar().isVisible());
     EXPECT_LE(test::placeIn(&w.menuBar()).bottom(), test::placeIn(&grid).top());
+}
+
+// On a real X server, the board as the session opens it, in display mode and without the
+// focus: the states the stream sends with a reason, the pointer resting on each agent's cell,
+// and that cell's note shows as its tip, with no click on the board first.
+TEST(SupervisionBoardScreen, AnAgentsNoteShowsAsATipOnTheBoardThatHasNoFocus)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::XPointer pointer;
+    ASSERT_TRUE(pointer.available()) << "the X server has no XTEST";
+    Window t;
+    t.owner.openForApplication();
+    ASSERT_TRUE(t.server.waitForConnection(3000));
+    ASSERT_TRUE(t.server.expect("\x02Version|19.6|\r\n")) << qPrintable(t.server.lastError());
+    const struct {
+        int column;
+        const char* agent;
+        int state;
+        const char* reason;
+    } cases[] = {{1, "2042", 9, "Réunion d'équipe à 15h"}, {2, "2043", 29, "Dossier n°5 – Müller"},
+                 {3, "2044", 30, "Client Lefèvre"}};
+    for (const auto& c : cases) {
+        // An agent line on the stream: its length counts the bytes after it, CR LF included.
+        const QByteArray line = platform::toCp1252(QStringLiteral("1|%1|%2|40%3|%4|\r\n")
+                                                        .arg(QLatin1String(c.agent))
+                                                        .arg(c.state)
+                                                        .arg(c.column)
+                                                        .arg(QString::fromUtf8(c.reason)));
+        t.server.send(QByteArray::number(line.size()) + '|' + line);
+    }
+    supervision::SupVyl& board = t.owner.ObjSupVYL()->board;
+    ASSERT_TRUE(test::runEventsUntil([&] { return !board.grid().at(1, 3).note.isEmpty(); }, 3000));
+    supervision::SupVylWindow& w = t.w();
+    ASSERT_TRUE(board.displayMode());
+    w.setGeometry(40, 40, 600, 200);
+    test::DrawnWindows shown({&w});
+    ASSERT_TRUE(shown.waitDrawn()) << qPrintable(shown.state());
+
+    QTableWidget& grid = w.GridSup();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.agent);
+        const QString note = board.grid().at(1, c.column).note;
+        EXPECT_TRUE(note.contains(QString::fromUtf8(c.reason))) << qPrintable(note);
+        const QRect cell = grid.visualItemRect(t.item(1, c.column));
+        QLabel* tip = test::hoverTip(pointer, grid.viewport()->mapToGlobal(cell.center()), note);
+        ASSERT_NE(tip, nullptr) << "no tip over the cell of agent " << c.agent;
+        if (c.state == 29)
+            test::expectTipDrawnOverInactive(w, *tip, QStringLiteral("supervision-board-tooltip"));
+        else
+            EXPECT_FALSE(w.isActiveWindow());
+    }
 }
 
 } // namespace

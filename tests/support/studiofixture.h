@@ -43,6 +43,7 @@ struct StudioPeers final : voicemail::MailboxChoice,
                            foundation::VoiceMailSession,
                            foundation::Dialler {
     QString choose(const QString&) override { return choice; }
+    bool cancel() override { return false; } // answered at once: never left open
     bool EstRenvoiInterneActif() const override { return internal; }
     bool Flag_RenvoiAdministratif() const override { return administrative; }
     void startAttenteConnexion() override { watch->startAttenteConnexion(); }
@@ -115,10 +116,10 @@ struct StudioFixture : VoiceMailFixture {
     voicemail::SessionBV session;
     cti::Pabx pabx;
     foundation::VoiceMailWatch watch{f.texts, holder, peers2, durations};
-    voicemail::StudioDialogs dialogs{{session, commandSet, mailboxLogic, greetings, questions, f.texts, durations}};
+    voicemail::StudioDialogs dialogs{{session, commandSet, mailboxLogic, greetings, questions, f.texts, f.logs, durations}};
     voicemail::MessagePlayback playback{tables, commandSet, dialogs};
     voicemail::BoiteMessage mailboxLogic{{tables, commandSet, session, playback, dialogs, peers2, peers2, peers2, peers2,
-                                        questions, f.texts, f.identity, flags, profile}};
+                                        questions, f.texts, f.logs, f.identity, flags, profile}};
     voicemail::Studio studioLogic{{session, commandSet, watch, f.settings, f.texts, durations, peers2, mailboxLogic,
                                    dialogs, greetings}};
     voicemail::Greetings greetings{{session, commandSet, tables, f.settings, f.texts, questions, durations, watch, peers2,

@@ -15,6 +15,7 @@ constexpr quint32 kShift = 0xffe1; // Shift_L
 constexpr quint32 kTab = 0xff09;
 constexpr quint32 kReturn = 0xff0d;
 constexpr quint32 kBackSpace = 0xff08;
+constexpr quint32 kEscape = 0xff1b;
 
 quint32 keysymOf(QChar ch)
 {
@@ -22,6 +23,7 @@ quint32 keysymOf(QChar ch)
     case u'\t': return kTab;
     case u'\r': return kReturn;
     case u'\b': return kBackSpace;
+    case u'\x1b': return kEscape;
     default: return ch.unicode() < 0x100 ? ch.unicode() : 0x01000000u | ch.unicode();
     }
 }

@@ -2,8 +2,9 @@
 // The keyboard as the X server types with it. Keys go in through the XTEST extension to the
 // window with the input focus, as the agent's own keys do: each character's key, with shift
 // where the keymap needs it; a character the keymap lacks (an "é" on Xvfb) is given a spare key,
-// for the rest of the run. '\t' is Tab, '\r' Return, '\b' BackSpace. Each call returns once the
-// server has taken the keys in; what the program makes of them is for the test to wait on.
+// for the rest of the run. '\t' is Tab, '\r' Return, '\b' BackSpace, '\x1b' Escape. Each call
+// returns once the server has taken the keys in; what the program makes of them is for the test
+// to wait on.
 #include "tests/support/xtestconnection.h"
 
 #include <QString>

@@ -42,6 +42,7 @@ struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoic
     bool Flag_RenvoiAdministratif() const override { return false; }
     void startAttenteConnexion() override { log << QStringLiteral("AttenteConnexion"); }
     QString choose(const QString& excluded) override { return log << "choix sans " + excluded, choice; }
+    bool cancel() override { return false; } // answered at once: never left open
     void showAt(QPoint) override { log << QStringLiteral("clavier"); }
     void ComposerNumero(const QString& n) override { log << "composer " + n; }
     bool internal = false;
@@ -80,7 +81,7 @@ struct Fixture : test::VoiceMailFixture {
     SessionBV session;
     MessagePlayback playback{tables, commandSet, peers2};
     BoiteMessage logic{{tables, commandSet, session, playback, peers2, peers2, peers2, peers2, peers2, questions, f.texts,
-                        f.identity, flags, profile}};
+                        f.logs, f.identity, flags, profile}};
     BoiteMessageWindow window{logic, f.texts, peers2};
 };
 

@@ -1,6 +1,7 @@
 #include "barwindow.h"
 
 #include "agent/windows/statusbarpictures.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -121,9 +122,7 @@ BarWindow::BarWindow(StatusBarLayout& layout, QString appPath, QWidget* parent)
                           | Qt::WindowDoesNotAcceptFocus),
       m_layout(layout), m_appPath(std::move(appPath))
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // Never active, the bar would otherwise show no tooltip: Qt shows them over the active window.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    foundation::showWithoutFocus(*this);
 }
 
 void BarWindow::bringToFront()

@@ -27,14 +27,10 @@ ConnectWindow::ConnectWindow(ConnectFRM& logic, bool trayAvailable, QWidget* par
     connect(&m_logic, &ConnectFRM::trayRemoveRequested, this, &ConnectWindow::removeIcon);
 
     m_logic.Load();
-    if (trayAvailable) {
-        m_tray = new QSystemTrayIcon(this);
-        m_tray->setContextMenu(m_menu);
-        refreshIcon();
-        m_tray->show();
-    } else {
+    if (trayAvailable)
+        addIcon();
+    else
         m_logic.TrayUnavailable();
-    }
     hide();
 }
 
@@ -43,6 +39,26 @@ ConnectWindow::~ConnectWindow() = default;
 QAction* ConnectWindow::action(const QString& name) const
 {
     return m_view->action(name);
+}
+
+void ConnectWindow::trayAvailabilityChanged(bool available)
+{
+    if (!available) {
+        m_logic.TrayUnavailable();
+        return;
+    }
+    if (m_tray || m_removed)
+        return;
+    addIcon();
+    Q_EMIT trayIconAdded();
+}
+
+void ConnectWindow::addIcon()
+{
+    m_tray = new QSystemTrayIcon(this);
+    m_tray->setContextMenu(m_menu);
+    refreshIcon();
+    m_tray->show();
 }
 
 void ConnectWindow::refreshIcon()
@@ -55,6 +71,7 @@ void ConnectWindow::refreshIcon()
 
 void ConnectWindow::removeIcon()
 {
+    m_removed = true;
     if (!m_tray)
         return;
     m_tray->hide();

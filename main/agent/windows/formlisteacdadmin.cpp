@@ -27,7 +27,7 @@ FormListeACDAdmin::FormListeACDAdmin(ListeAcdAdmin& logic, const foundation::Tex
       m_texts(texts)
 {
     setObjectName(QStringLiteral("FormListeACDAdmin"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setMouseTracking(true);
     // Unbuilt, the grid is filled from the logic when it is built.
     connect(&m_logic, &ListeAcdAdmin::opened, this, &FormListeACDAdmin::load);

@@ -21,7 +21,7 @@ FormListePause::FormListePause(PausePicker& logic, StateIconCommands& commands, 
     : BuiltWhenShown(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormListePause"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     // Unbuilt, the grid is filled and sorted from the logic when it is built.
     connect(&m_logic, &PausePicker::filled, this, &FormListePause::fill);
     connect(&m_logic, &PausePicker::geometryChanged, this, &FormListePause::applyGeometry);
@@ -96,60 +96,68 @@ void FormListePause::fill()
     }
     if (m_logic.sortColumn() > 0)
         sortBy(m_logic.sortColumn(), m_logic.sortOrder() == SortOrder::Ascending);
-    const double dpi = logicalDpiX();
     m_application = true;
-    fitRows();
-    fitColumns();
-    for (int n = 1; n <= PausePicker::kColumns; ++n)
-        if (const double widthValue = m_logic.columnWidth(n); widthValue > 0)
-            m_grid->setColumnWidth(n - 1, platform::twipsToPixels(int(widthValue), dpi));
+    layOutGrid();
     m_application = false;
 }
 
 // The height the picker gives is a row for the header and one for each reason, up to ten
-// (n x 300 + 150 twips): the rows share it evenly, no taller than designed, and the text
-// shrinks to fit them.
-void FormListePause::fitRows()
+// (n x 300 + 150 twips): the rows share it evenly, no taller than designed. The number and
+// code columns are as wide as their texts, the label column takes the rest, beside the scroll
+// bar when more reasons come than the rows hold. The text shrinks until it fits its row and
+// the widest texts fit their columns, so that none is cut; then the widths the agent gave
+// the columns apply.
+void FormListePause::layOutGrid()
 {
     const int reasons = std::clamp(m_grid->rowCount(), 1, kRowsAtFullHeight);
-    const int room = gridSize().height() - 2 * m_grid->frameWidth();
+    const QSize room = gridSize() - QSize(2, 2) * m_grid->frameWidth();
     const int rowHeight =
-        std::clamp(room / (reasons + 1), 1, platform::twipsToPixels(kDesignRowHeight, logicalDpiY()));
+        std::clamp(room.height() / (reasons + 1), 1, platform::twipsToPixels(kDesignRowHeight, logicalDpiY()));
+    const bool scrolls = (m_grid->rowCount() + 1) * rowHeight > room.height();
+    const int columnsRoom =
+        room.width() - (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid) : 0);
     // A cell is its row less the grid line.
     const int textHeight = rowHeight - (m_grid->showGrid() ? 1 : 0);
     QFont text = font();
-    while (QFontMetrics(text).height() > textHeight && text.pointSizeF() > kSmallestPointSize)
+    while ((QFontMetrics(text).height() > textHeight || textWidths(text).sum() > columnsRoom)
+           && text.pointSizeF() > kSmallestPointSize)
         text.setPointSizeF(text.pointSizeF() - 0.5);
     m_grid->setFont(text);
     m_grid->horizontalHeader()->setFont(text);
     m_grid->horizontalHeader()->setFixedHeight(rowHeight);
     m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+
+    const ColumnWidths widest = textWidths(text);
+    m_grid->setColumnWidth(0, widest.number);
+    m_grid->setColumnWidth(2, widest.code);
+    m_grid->setColumnWidth(1, std::max(columnsRoom - widest.number - widest.code, widest.margins));
+    const double dpi = logicalDpiX();
+    for (int n = 1; n <= PausePicker::kColumns; ++n)
+        if (const double widthValue = m_logic.columnWidth(n); widthValue > 0)
+            m_grid->setColumnWidth(n - 1, platform::twipsToPixels(int(widthValue), dpi));
 }
 
-// The number and code columns as wide as their texts, the label column the rest, so that no
-// text is cut and no scroll bar comes up across the grid.
-void FormListePause::fitColumns()
+// Each column's widest text, its header's included, in that font, with the room a cell and a
+// header section keep around their text.
+FormListePause::ColumnWidths FormListePause::textWidths(const QFont& text) const
 {
-    QHeaderView* header = m_grid->horizontalHeader();
-    const int margins = 2
-                        * (std::max(style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header),
-                                    style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1)
-                           + 1);
-    const QFontMetrics metrics(header->font());
+    const QHeaderView* header = m_grid->horizontalHeader();
+    ColumnWidths widths;
+    widths.margins = 2
+                     * (std::max(style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header),
+                                 style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1)
+                        + 1);
+    const QFontMetrics metrics(text);
     const auto widest = [&](int column) {
         int w = metrics.horizontalAdvance(m_grid->horizontalHeaderItem(column)->text());
         for (int r = 0; r < m_grid->rowCount(); ++r)
             w = std::max(w, metrics.horizontalAdvance(m_grid->item(r, column)->text()));
-        return w + margins;
+        return w + widths.margins;
     };
-    const int number = widest(0);
-    const int code = widest(2);
-    const bool scrolls = m_grid->rowCount() > kRowsAtFullHeight;
-    const int room = gridSize().width() - 2 * m_grid->frameWidth()
-                     - (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid) : 0);
-    m_grid->setColumnWidth(0, number);
-    m_grid->setColumnWidth(2, code);
-    m_grid->setColumnWidth(1, std::max(room - number - code, margins));
+    widths.number = widest(0);
+    widths.label = widest(1);
+    widths.code = widest(2);
+    return widths;
 }
 
 void FormListePause::sortBy(int column, bool ascending)
@@ -179,7 +187,7 @@ QSize FormListePause::gridSize() const
 void FormListePause::placeGrid()
 {
     m_grid->setGeometry(platform::twipsToPixels(m_logic.grid(), logicalDpiX()));
-    fitRows();
+    layOutGrid();
     if (auto* grip = findChild<QSizeGrip*>(QStringLiteral("Poignee")))
         grip->setGeometry(width() - 12, height() - 12, 12, 12);
 }
@@ -202,9 +210,11 @@ void FormListePause::showUnderPointer()
 void FormListePause::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_application)
-        return;
     const double dpi = logicalDpiX();
+    // The size the logic gave is not the agent's, even when it arrives late: a window resized
+    // while hidden gets that resize when it is first shown.
+    if (m_application || size() == platform::twipsToPixels(QSize(m_logic.widthValue(), m_logic.heightValue()), dpi))
+        return;
     m_logic.Resize(platform::pixelsToTwips(width(), dpi), platform::pixelsToTwips(height(), dpi));
 }
 

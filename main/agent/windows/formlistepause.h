@@ -34,8 +34,15 @@ private:
     void applyGeometry();
     void placeGrid();
     QSize gridSize() const;
-    void fitRows();
-    void fitColumns();
+    void layOutGrid();
+    struct ColumnWidths {
+        int number = 0;
+        int label = 0;
+        int code = 0;
+        int margins = 0; // what each keeps around its text
+        int sum() const { return number + label + code; }
+    };
+    ColumnWidths textWidths(const QFont& text) const;
     void applyVisibility(bool visible);
     void sortBy(int column, bool ascending);
     void showUnderPointer();

@@ -2,6 +2,7 @@
 
 #include "agent/lostlinkprompt.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ FrmCloseSocket::FrmCloseSocket(LostLinkPrompt& prompt, const foundation::Texts& 
       m_cancel(new QPushButton(this))
 {
     setObjectName(QStringLiteral("FrmCloseSocket"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_ok->setObjectName(QStringLiteral("CdeOk"));

@@ -3,6 +3,7 @@
 #include "agent/logoffnotice.h"
 #include "foundation/durations.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +22,7 @@ LogOffNoticeWindow::LogOffNoticeWindow(Kind kind, LogOffNotice& notice, const fo
     : BuiltWhenShown(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_kind(kind), m_notice(notice), m_texts(texts)
 {
     setObjectName(kind == Kind::Auto ? QStringLiteral("FrmDelogAuto") : QStringLiteral("FrmDelogbluetooth"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     m_timer1.setInterval(durations.logOffNoticeBlink);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_image->setVisible(!m_image->isVisible()); });
     connect(&m_notice, &LogOffNotice::shown, this, [this] {

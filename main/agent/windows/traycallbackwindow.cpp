@@ -15,7 +15,7 @@ namespace dalvora::agent {
 
 TrayCallbackWindow::TrayCallbackWindow(ConnectWindow& tray, TrayCallback& callback, FormLogVYL& bar,
                                        QObject* parent)
-    : QObject(parent), m_tray(tray), m_callback(callback), m_icon(tray.trayIcon())
+    : QObject(parent), m_tray(tray), m_callback(callback)
 {
     QMenu* menu = m_tray.menu();
     connect(menu, &QMenu::aboutToShow, &m_callback, &TrayCallback::PrepareMenu);
@@ -26,16 +26,23 @@ TrayCallbackWindow::TrayCallbackWindow(ConnectWindow& tray, TrayCallback& callba
         const QString name = action->objectName();
         connect(action, &QAction::triggered, &m_callback, [this, name] { m_callback.MenuClick(name); });
     }
-    // The tray shows its own context menu on a right click; the left click is ours.
-    if (m_icon) {
-        connect(m_icon, &QSystemTrayIcon::activated, &m_callback, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::Trigger)
-                m_callback.TrayEvent(TrayCallback::kLeftButtonUp);
-        });
-    }
+    followIcon();
+    connect(&m_tray, &ConnectWindow::trayIconAdded, this, &TrayCallbackWindow::followIcon);
     connect(&bar, &FormLogVYL::menuRequested, &m_callback,
             [this] { m_callback.TrayEvent(TrayCallback::kRightButtonUp); });
     connect(&m_callback, &TrayCallback::popupRequested, this, &TrayCallbackWindow::showMenu);
+}
+
+// The tray shows its own context menu on a right click; the left click is ours.
+void TrayCallbackWindow::followIcon()
+{
+    QSystemTrayIcon* icon = m_tray.trayIcon();
+    if (!icon)
+        return;
+    connect(icon, &QSystemTrayIcon::activated, &m_callback, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger)
+            m_callback.TrayEvent(TrayCallback::kLeftButtonUp);
+    });
 }
 
 // Runs while the callback is busy: tray events that come meanwhile are dropped.

@@ -6,10 +6,15 @@
 #include "app/wiring/terminationsignal.h"
 #include "foundation/mainwindow.h"
 
+#include <QGuiApplication>
+
 namespace dalvora::app {
 
 void wireProgramEnd(const ProgramEndSources& s, const std::function<void()>& end)
 {
+    // Qt's own end when the last window closes would take every window down with it, in no
+    // set order: a message box closed with the status bar hidden ended the program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // The status bar refuses to close: the program ends without asking its windows.
     QObject::connect(&s.mainWindow, &foundation::Dalvora::programEnd, &s.mainWindow, end, Qt::QueuedConnection);
     QObject::connect(&s.agent, &agent::ConnectFRM::programEndRequested, &s.mainWindow, end, Qt::QueuedConnection);

@@ -22,7 +22,8 @@ struct ProgramEndSources {
     TerminationSignal& termination;
 };
 
-// Each end runs `end` from the event loop, once the request's own handling is over.
+// Each end runs `end` from the event loop, once the request's own handling is over. These are
+// the only ends: closing a window, the last one included, never ends the program.
 void wireProgramEnd(const ProgramEndSources& sources, const std::function<void()>& end);
 
 } // namespace dalvora::app

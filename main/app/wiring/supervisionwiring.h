@@ -205,6 +205,7 @@ struct SupervisionUnit {
     BoardContext context;
     BoardActions actions;
     BoardApplicationEvents events;
+    supervision::BoardBoxes boxes;
     supervision::BoardColourDialog colours;
     supervision::SupervisionOwner owner;
     supervision::SupervisionWindows windows;

@@ -45,7 +45,7 @@ VoiceMailSubsystem::VoiceMailSubsystem(const Needs& n)
 VoiceMailSubsystem::VoiceMailSubsystem(Services s)
     : m_s(s), m_tables(s.tables), m_commands(s.socket, s.flags, s.identity), m_pauseReasons(s.pauseReasons),
       m_logon(s.applicationEvents),
-      m_dialogs({m_session, m_commands, m_mailbox, m_greetings, s.questions, s.texts, s.durations}),
+      m_dialogs({m_session, m_commands, m_mailbox, m_greetings, s.questions, s.texts, s.logs, s.durations}),
       m_playback(m_tables, m_commands, m_dialogs),
       m_choice(m_tables, m_commands, s.questions, s.texts, s.durations),
       m_watch(s.texts, s.socket, *this, s.durations),
@@ -54,7 +54,7 @@ VoiceMailSubsystem::VoiceMailSubsystem(Services s)
       m_keywords({{m_tables, m_commands, s.profile, s.identity, s.settings, s.logs, m_logon, *this, m_pauseReasons},
                   m_messages}),
       m_mailbox({m_tables, m_commands, m_session, m_playback, m_dialogs, m_choice, *this, *this, s.dialler, s.questions,
-               s.texts, s.identity, s.flags, s.profile}),
+               s.texts, s.logs, s.identity, s.flags, s.profile}),
       m_studio({m_session, m_commands, m_watch, s.settings, s.texts, s.durations, m_client, m_mailbox, m_dialogs,
                 m_greetings}),
       m_greetings({m_session, m_commands, m_tables, s.settings, s.texts, s.questions, s.durations, m_watch, *this, *this,

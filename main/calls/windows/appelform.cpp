@@ -48,8 +48,22 @@ QMenu* AppelForm::MnuConfigAppel() const
 
 void AppelForm::fallBackTo(QMenu& host, QAction* before)
 {
+    m_fallsBack = true;
     if (m_keypad)
-        return;
+        showFallback();
+    else
+        placeFallback(host, before);
+}
+
+void AppelForm::returnToTray()
+{
+    m_fallsBack = false;
+    if (m_keypad)
+        showFallback();
+}
+
+void AppelForm::placeFallback(QMenu& host, QAction* before)
+{
     m_separator = new QAction(&host);
     m_separator->setSeparator(true);
     m_keypad = new QAction(&host);
@@ -66,10 +80,11 @@ void AppelForm::fallBackTo(QMenu& host, QAction* before)
     showFallback();
 }
 
-// Follows the icon: shown while it would be, in the language of its last load or switch.
+// Follows the icon: shown while it would be and no notification area holds it, in the
+// language of its last load or switch.
 void AppelForm::showFallback()
 {
-    const bool shown = m_tray.iconVisible();
+    const bool shown = m_fallsBack && m_tray.iconVisible();
     const cti::MenuEntry& features = m_tray.menu().entry(callmenu::kMnuConfigAppel);
     m_keypad->setText(m_texts.ReadString(textids::kOpenDialPad));
     m_features->setText(features.caption);

@@ -27,13 +27,16 @@ public:
     // Where the desktop has no notification area: what the icon offers goes into that menu
     // (the status bar's), before the entry `before`, while the icon would show: its left
     // click as an entry that opens the dial pad, and MnuConfigAppel as a submenu, once the
-    // line's state made it available.
+    // line's state made it available. The first call places the entries; they stay on that
+    // menu, hidden while a notification area holds the icon again (returnToTray()).
     void fallBackTo(QMenu& host, QAction* before);
-    // The entries on the host menu; nullptr while the tray holds the icon.
+    void returnToTray();
+    // The entries on the host menu; nullptr until the first fall-back.
     QAction* fallbackKeypad() const { return m_keypad; }
     QAction* fallbackMenu() const { return m_features; }
 
 private:
+    void placeFallback(QMenu& host, QAction* before);
     void showFallback();
 
     CallTray& m_tray;
@@ -44,6 +47,7 @@ private:
     QAction* m_separator = nullptr;
     QAction* m_keypad = nullptr;
     QAction* m_features = nullptr;
+    bool m_fallsBack = false;
 };
 
 } // namespace dalvora::calls

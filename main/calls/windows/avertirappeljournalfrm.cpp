@@ -24,7 +24,7 @@ AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const f
 {
     setObjectName(QStringLiteral("AvertirAppelJournalFrm"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setWindowTitle(m_titleText);
     setFixedWidth(300);
     connect(&m_notice, &MissedCallNotice::changed, this, &AvertirAppelJournalFrm::follow);

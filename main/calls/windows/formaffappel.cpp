@@ -1,6 +1,7 @@
 #include "formaffappel.h"
 
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ FormaffAppel::FormaffAppel(const foundation::Texts& texts, QWidget* parent)
       m_label(new QLabel(this)), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
 {
     setObjectName(QStringLiteral("FormaffAppel"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#FormaffAppel { background: #ffffe1; border: 1px solid #808080; }"
                                  " QLabel { color: black; padding: 6px; font-weight: bold; }"));

@@ -75,9 +75,7 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
       m_dispatcher(dispatcher), m_buttons(buttons)
 {
     setObjectName(QStringLiteral("FormAppelSortantCsta"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // Shown without activation, the window keeps its tools' tooltips all the same.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    foundation::showWithoutFocus(*this);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setAutoFillBackground(true);
     setMouseTracking(true);

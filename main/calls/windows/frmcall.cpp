@@ -42,9 +42,7 @@ FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidg
     setObjectName(QStringLiteral("FrmCall"));
     // Only the strip is seen: the background is transparent, as the red colour key was.
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // Never active, the pop-up keeps its buttons' tooltips all the same.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    foundation::showWithoutFocus(*this);
     // A first pop-up opens at the bottom-left corner: the status bar holds the top-left one,
     // the communication window and the dial pad the bottom-right one.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -55,7 +55,7 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
                  .apply = t.ReadString(textids::kBusyGroupApply)}
 {
     setObjectName(QStringLiteral("FormCallACDBusy"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setFixedSize(px(kSize.width()), px(kSize.height()));
     connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::refreshEntry);
     refreshEntry();

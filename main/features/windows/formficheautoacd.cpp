@@ -2,6 +2,7 @@
 
 #include "features/campaigncard.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -206,7 +207,7 @@ FormInfo::FormInfo(InfoNotice& logic, QWidget* parent)
     : BuiltWhenShown(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormInfo"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     resize(320, 120);
     connect(&m_logic, &InfoNotice::changed, this, [this] {
         if (isBuilt())

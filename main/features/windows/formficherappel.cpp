@@ -3,6 +3,7 @@
 #include "features/lostcallcard.h"
 #include "features/webcallcard.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 
 #include <QBitmap>
@@ -71,7 +72,7 @@ CallCardWidget::CallCardWidget(const QString& name, bool dragBackground, QWidget
       m_dragBackground(dragBackground)
 {
     setObjectName(name);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);

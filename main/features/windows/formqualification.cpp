@@ -2,6 +2,7 @@
 
 #include "features/qualificationpicker.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 
 #include <QFrame>
@@ -50,7 +51,7 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
       m_titleText(texts.ReadString(textids::kQualification)), m_confirmText(texts.ReadString(textids::kConfirm))
 {
     setObjectName(windowName(logic.kind()));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     connect(&m_logic, &QualificationPicker::changed, this, &FormQualification::refreshEntry);
     connect(&m_logic, &QualificationPicker::selectionChanged, this, [this](int row) {

@@ -23,7 +23,7 @@ ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
     : BuiltWhenShown(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card)
 {
     setObjectName(QString::fromUtf8(name));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     connect(&card, &ParkCard::shown, this, &ParkCardWindow::showCard);
 }

@@ -88,19 +88,25 @@ std::optional<Qt::CursorShape> resizePointer(QPointF pos, QSizeF inner)
     return shape;
 }
 
+void showWithoutFocus(QWidget& window, bool on)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating, on);
+    window.setAttribute(Qt::WA_AlwaysShowToolTips, on);
+}
+
 void startWindowMove(QWidget& window)
 {
     if (QWindow* handle = window.windowHandle())
         handle->startSystemMove();
 }
 
-void ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos)
+bool ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos)
 {
     const Qt::Edges edges = resizeEdges(resizeHitCode(buttons, pos, window.size()));
     if (edges == Qt::Edges())
-        return;
-    if (QWindow* handle = window.windowHandle())
-        handle->startSystemResize(edges);
+        return false;
+    QWindow* handle = window.windowHandle();
+    return handle && handle->startSystemResize(edges);
 }
 
 void ResizeWinMouseMove(QWidget& window, QPointF pos)

@@ -1,7 +1,8 @@
 #pragma once
-// The helpers of the small borderless windows: a see-through background (colour key) or a
-// translucent window, resizing from the edges with the system's own sizing loop, the
-// pointer shapes over those edges and over the move strip, and the grey band background.
+// The helpers of the small borderless windows: showing without the focus, a see-through
+// background (colour key) or a translucent window, resizing from the edges with the system's
+// own sizing loop, the pointer shapes over those edges and over the move strip, and the grey
+// band background.
 #include <QColor>
 #include <QList>
 #include <QPointF>
@@ -14,6 +15,11 @@ class QPainter;
 class QWidget;
 
 namespace dalvora::foundation {
+
+// A window that shows without taking the focus (or again like any other, with `on` false). Qt
+// shows tooltips only over the active window: such a window asks for them at all times, or
+// its tips would wait for a click that makes it active.
+void showWithoutFocus(QWidget& window, bool on = true);
 
 // The border of a window: 5 units along each edge, every comparison strict.
 struct BorderZones {
@@ -38,7 +44,8 @@ std::optional<Qt::CursorShape> resizePointer(QPointF pos, QSizeF inner);
 void startWindowMove(QWidget& window);
 
 // ResizeWinMouseDown: a left press on an edge or corner starts the system's sizing from there.
-void ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos);
+// True when the system took it: the press and its release are then the system's.
+bool ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos);
 // ResizeWinMouseMove: the window's pointer for that position.
 void ResizeWinMouseMove(QWidget& window, QPointF pos);
 

@@ -5,6 +5,7 @@
 #include "foundation/windows/configvylwindow.h"
 #include "foundation/windows/frmabout.h"
 #include "foundation/windows/frminstallationwindow.h"
+#include "foundation/windows/trayavailability.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/utilisateurwindow.h"
 #include "foundation/windows/windowhelpers.h"

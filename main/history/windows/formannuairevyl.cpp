@@ -235,12 +235,14 @@ void FormAnnuaireVYL::bindModel()
     QAbstractItemModel* model = m_book.model();
     if (!model)
         model = &m_noFileModel;
-    if (m_grid->model() != model)
-        m_grid->setModel(model);
     for (int c = 0; c < C::kColumns; ++c)
         model->setHeaderData(c, Qt::Horizontal, kHeaders[c] ? m_texts.ReadString(kHeaders[c]) : QStringLiteral(" "));
-    m_grid->setColumnHidden(C::kColumns, true);
-    m_fitter->follow();
+    // The fitter follows the model's own changes; a new model is fitted once.
+    if (m_grid->model() != model) {
+        m_grid->setModel(model);
+        m_grid->setColumnHidden(C::kColumns, true);
+        m_fitter->follow();
+    }
     m_grid->horizontalHeader()->setSortIndicator(m_book.sortColumn(),
                                                  m_book.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }

@@ -1,5 +1,6 @@
 #include "link/windows/networkconnectionwindow.h"
 
+#include "foundation/windows/windowhelpers.h"
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"
 #include "link/winsockcls.h"
@@ -14,7 +15,7 @@ NetworkConnectionWindow::NetworkConnectionWindow(CtiLink& link, QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmWinsock"));
     setWindowTitle(QStringLiteral("Connection Réseau"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     m_etatSock->setObjectName(QStringLiteral("EtatSock"));
     m_etatSock->setTextFormat(Qt::PlainText);
     m_etatSock->setMinimumWidth(240);

@@ -35,7 +35,7 @@ FileAttenteWindow::FileAttenteWindow(QueueWindow& window, QWidget* parent)
       m_window(window), m_face(new QLabel(this))
 {
     setObjectName(QStringLiteral("FileAttente_%1").arg(window.NumACD()));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(backgroundRole(), foundation::windowsColour(kSeeThroughColour));

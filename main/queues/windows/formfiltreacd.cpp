@@ -24,7 +24,7 @@ FormFiltreACD::FormFiltreACD(QueueFilter& filter, const QString& okTooltip, QWid
       m_okTooltip(okTooltip)
 {
     setObjectName(QStringLiteral("FormFiltreACD"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setMinimumSize(kMinWidth, kMinHeight);
     resize(220, 240);
     connect(&m_filter, &QueueFilter::opened, this, &FormFiltreACD::open);

@@ -20,7 +20,7 @@ FormNBAttente::FormNBAttente(WaitingCallCounter& counter, QWidget* parent)
       m_counter(counter)
 {
     setObjectName(QStringLiteral("FormNBAttente"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(backgroundRole(), foundation::windowsColour(kSeeThroughColour));

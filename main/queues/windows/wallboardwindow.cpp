@@ -15,7 +15,7 @@ WallboardWindow::WallboardWindow(const platform::Clock& clock, const foundation:
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_hover(clock, durations, this)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setMinimumSize(minWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
@@ -153,13 +153,14 @@ bool WallboardWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Only the background's own presses and releases move the window: a press or release on a
-// piece, tile or label that the child lets through is not one of them.
+// piece, tile or label that the child lets through is not one of them, and neither is a press
+// that the system sizes the window from, whose release ends the sizing where the pointer is.
 void WallboardWindow::mousePressEvent(QMouseEvent* event)
 {
-    m_backgroundPress = !childAt(event->position().toPoint());
+    m_backgroundPress = !childAt(event->position().toPoint())
+                        && !foundation::ResizeWinMouseDown(*this, event->buttons(), event->position());
     if (!m_backgroundPress)
         return;
-    foundation::ResizeWinMouseDown(*this, event->buttons(), event->position());
     m_grabOffset = event->position().toPoint();
     setCursor(Qt::SizeAllCursor);
 }

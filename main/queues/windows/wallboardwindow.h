@@ -58,7 +58,7 @@ private:
     QLabel* m_close = nullptr;
     FrameHover m_hover;
     FrameLayout m_layout;
-    bool m_backgroundPress = false; // the button went down on the background itself
+    bool m_backgroundPress = false; // the button went down on the background, not to size the window
     QPoint m_grabOffset;
     QRect m_placedTwips;
     QRect m_placedPixels;

@@ -2,6 +2,7 @@
 
 #include "supervision/cellconfiguration.h"
 #include "supervision/supervisionowner.h"
+#include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/commentwindows.h"
 #include "supervision/windows/draglistwindow.h"
 #include "supervision/windows/supervisionwindows.h"
@@ -9,6 +10,8 @@
 
 #include "foundation/durations.h"
 #include "foundation/texts.h"
+
+#include <initializer_list>
 
 namespace dalvora::supervision {
 
@@ -43,9 +46,11 @@ LegendWindow* BoardConfigurationWindows::FormAideSupVYL() const { return m_legen
 
 void BoardConfigurationWindows::unloadBoardWindows()
 {
-    delete m_subscriberWindow.data();
-    delete m_queueWindow.data();
-    delete m_commentWindow.data();
+    for (QWidget* window : std::initializer_list<QWidget*>{m_subscriberWindow, m_queueWindow, m_commentWindow})
+        m_s.boxes.unload(window);
+    m_subscriberWindow.clear();
+    m_queueWindow.clear();
+    m_commentWindow.clear();
     m_cells.reset();
 }
 

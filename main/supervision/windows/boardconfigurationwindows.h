@@ -17,6 +17,7 @@ class Texts;
 
 namespace dalvora::supervision {
 
+class BoardBoxes;
 class BoardSession;
 class CellConfiguration;
 class ColourQuestion;
@@ -33,6 +34,7 @@ public:
         const foundation::AcdTable& queues;
         const calls::SubscriberTable& subscribers;
         ColourQuestion& colours;
+        BoardBoxes& boxes; // the lists and the comment editor unload through them
         const foundation::Texts& texts;
         const foundation::Durations& durations;
     };

@@ -34,7 +34,7 @@ CallByNameWindow::CallByNameWindow(CallByName& board, const foundation::Texts& t
       m_grid(new QTableWidget(0, kColumns, this)), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("FormCallByName"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x2d, 0x4f, 0x86));

@@ -1,6 +1,7 @@
 #include "supervision/windows/chatwindow.h"
 
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 #include "supervision/chatsettings.h"
 
@@ -90,7 +91,7 @@ void ChatWindow::setTitle(const QString& title)
 
 void ChatWindow::showOnTop()
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     show();
     raise();
     m_to->setFocus();

@@ -6,6 +6,7 @@
 #include "supervision/supervisionpeers.h"
 
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 
 #include <QGridLayout>
@@ -36,7 +37,7 @@ SupVylColorWindow::SupVylColorWindow(CellConfiguration& cells, ColourQuestion& c
       m_cancel(new QPushButton(texts.ReadString(textids::kCommentCancel), this))
 {
     setObjectName(QStringLiteral("SupVylColor"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setWindowTitle(texts.ReadString(textids::kComment));
     m_text->setObjectName(QStringLiteral("Text_libre"));
     m_back->setObjectName(QStringLiteral("x_back"));

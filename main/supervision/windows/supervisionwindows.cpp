@@ -1,13 +1,14 @@
 #include "supervision/windows/supervisionwindows.h"
 
 #include "supervision/supervisionowner.h"
+#include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/supvylwindow.h"
 
 namespace dalvora::supervision {
 
 SupervisionWindows::SupervisionWindows(SupervisionOwner& owner, const foundation::Texts& texts,
-                                       SupervisionActions& actions, QObject* parent)
-    : QObject(parent), m_owner(&owner), m_texts(texts), m_actions(actions)
+                                       SupervisionActions& actions, BoardBoxes& boxes, QObject* parent)
+    : QObject(parent), m_owner(&owner), m_texts(texts), m_actions(actions), m_boxes(boxes)
 {
     connect(&owner, &SupervisionOwner::boardCreated, this, [this](BoardSession& session) {
         delete m_window.data();
@@ -18,7 +19,10 @@ SupervisionWindows::SupervisionWindows(SupervisionOwner& owner, const foundation
         if (m_window)
             m_window->showBoard();
     });
-    connect(&owner, &SupervisionOwner::boardUnloading, this, [this](BoardSession&) { delete m_window.data(); });
+    connect(&owner, &SupervisionOwner::boardUnloading, this, [this](BoardSession&) {
+        m_boxes.unload(m_window.data());
+        m_window.clear();
+    });
 }
 
 SupervisionWindows::~SupervisionWindows() { delete m_window.data(); }

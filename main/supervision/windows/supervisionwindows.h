@@ -1,6 +1,6 @@
 #pragma once
 // The board's window as long as the owner's board lives: made when a board is loaded, shown
-// at every opening, gone with the board.
+// at every opening, gone with the board (through the board's boxes, which close first).
 #include <QObject>
 #include <QPointer>
 
@@ -8,6 +8,7 @@ namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::supervision {
 
+class BoardBoxes;
 class BoardSession;
 class SupervisionActions;
 class SupervisionOwner;
@@ -17,7 +18,7 @@ class SupervisionWindows : public QObject {
     Q_OBJECT
 public:
     SupervisionWindows(SupervisionOwner& owner, const foundation::Texts& texts, SupervisionActions& actions,
-                       QObject* parent = nullptr);
+                       BoardBoxes& boxes, QObject* parent = nullptr);
     ~SupervisionWindows() override;
 
     SupVylWindow* SupVyl() const;
@@ -26,6 +27,7 @@ private:
     SupervisionOwner* m_owner;
     const foundation::Texts& m_texts;
     SupervisionActions& m_actions;
+    BoardBoxes& m_boxes;
     QPointer<SupVylWindow> m_window;
 };
 

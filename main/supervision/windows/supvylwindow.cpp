@@ -284,7 +284,7 @@ void SupVylWindow::showBoard()
     const SupVyl& board = m_session.board;
     const bool onTop = board.displayMode() && board.topmost();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    setAttribute(Qt::WA_ShowWithoutActivating, board.displayMode());
+    foundation::showWithoutFocus(*this, board.displayMode());
     m_menuBar->setVisible(board.menuBarVisible());
     if (!board.displayMode()) {
         // Back on the screen: an edge beyond it, or above or left of it, goes to 0.

@@ -117,8 +117,18 @@ QString ChoixBvWindow::choose(const QString& excluded)
     ChoixBv choice(m_tables, m_commands, m_questions, m_texts, m_durations);
     choice.load(excluded);
     ChoixBvDialog dialogue(choice, m_texts);
+    m_open = &choice;
     platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialogue.exec(); });
+    m_open = nullptr;
     return choice.choice();
+}
+
+bool ChoixBvWindow::cancel()
+{
+    if (!m_open)
+        return false;
+    m_open->cancel();
+    return true;
 }
 
 } // namespace dalvora::voicemail

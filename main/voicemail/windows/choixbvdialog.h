@@ -43,6 +43,7 @@ public:
     {
     }
     QString choose(const QString& excluded) override;
+    bool cancel() override;
 
 private:
     MajBoite& m_tables;
@@ -50,6 +51,7 @@ private:
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
     const foundation::Durations& m_durations;
+    ChoixBv* m_open = nullptr;
 };
 
 } // namespace dalvora::voicemail

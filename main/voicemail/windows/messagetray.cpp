@@ -69,13 +69,32 @@ void MessageTray::fallBackTo(QWidget& host)
     if (m_fallsBack)
         return;
     m_fallsBack = true;
+    // The icon waits hidden for the next notification area.
+    m_icon.hide();
+    if (m_fallback)
+        display();
+    else
+        placeFallback(host);
+}
+
+void MessageTray::returnToTray()
+{
+    if (!m_fallsBack)
+        return;
+    m_fallsBack = false;
+    if (m_fallback)
+        m_fallback->hide();
+    display();
+}
+
+void MessageTray::placeFallback(QWidget& host)
+{
     // A small window of its own, as the bar leaves no spot of its background free: on the bar
     // it would cover an icon, whose clicks it would then take.
     m_fallback = new QLabel(&host, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                        | Qt::WindowDoesNotAcceptFocus);
     m_fallback->setObjectName(QStringLiteral("NidMessage"));
-    m_fallback->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_fallback->setAttribute(Qt::WA_AlwaysShowToolTips);
+    foundation::showWithoutFocus(*m_fallback);
     m_fallback->setFixedSize(16, 16);
     m_fallback->setScaledContents(true);
     m_fallback->installEventFilter(this);
@@ -149,7 +168,7 @@ AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Te
 {
     setObjectName(QStringLiteral("AvertirMsgFrm"));
     setWindowTitle(texts.ReadString(textids::kNewMessages));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    foundation::showWithoutFocus(*this);
     setFixedSize(320, 128);
     connect(&m_messages, &MessageWindow::noticeChanged, this, &AvertirMsgWindow::display);
 }

@@ -24,9 +24,11 @@ public:
     MessageTray(MessageWindow& messages, const foundation::Texts& texts, QObject* parent = nullptr);
     // Where the desktop has no notification area: the icon, its blink, its tooltip with the
     // count and its menu show beside that window (the status bar), as a small picture of its
-    // own that follows it.
+    // own that follows it. The first call makes the picture for that host; it is hidden while
+    // a notification area holds the icon again (returnToTray()).
     void fallBackTo(QWidget& host);
-    // The picture beside the host; nullptr while the tray holds the icon.
+    void returnToTray();
+    // The picture beside the host; nullptr until the first fall-back.
     QLabel* fallback() const { return m_fallback.data(); }
     QSystemTrayIcon& icon() { return m_icon; }
     QMenu& MnuGenerale() { return m_menu; }
@@ -42,6 +44,7 @@ protected:
 
 private:
     void display();
+    void placeFallback(QWidget& host);
     void placeBesideHost();
     void applyTexts();
     MessageWindow& m_messages;

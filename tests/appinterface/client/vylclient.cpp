@@ -9,7 +9,9 @@
 //           <company>|<id1>|<id2>|<id3>" (answered "CRM done"), "FAIL" or "CANT" makes the next
 //           event fail with a generic error or with the refusal that keeps the slot, "SLOW <ms>"
 //           makes every later event take that long before the program has its answer (a busy
-//           application; "SLOW 0" ends it; answered "OK"), "QUIT".
+//           application, which takes its events one after the other; "SLOW 0" ends it),
+//           "MUTE" leaves every later event unanswered, "HELD <text>" written as it comes (all
+//           three answered "OK"), "QUIT".
 #include "common/automation.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <cstdio>
+#include <deque>
 #include <unistd.h>
 
 namespace automation = dalvora::common::automation;
@@ -43,19 +46,23 @@ public:
     enum class Next { Take, Fail, CantCallOut };
     Next next = Next::Take;
     int takeMs = 0;
+    bool mute = false;
 
 public Q_SLOTS:
     void SendOCX(const QString& message)
     {
-        if (takeMs > 0) {
-            // The answer leaves once the time is up; the client's own loop goes on meanwhile.
+        if (mute) {
             setDelayedReply(true);
-            const QDBusMessage request = QDBusContext::message();
-            QDBusConnection bus = connection();
-            QTimer::singleShot(takeMs, this, [message, request, bus]() mutable {
-                say(QStringLiteral("EVT ") + message);
-                bus.send(request.createReply());
-            });
+            say(QStringLiteral("HELD ") + message);
+            return;
+        }
+        if (takeMs > 0) {
+            // The answer leaves once the time is up, counted from the answer before when one
+            // was still being worked on; the client's own loop goes on meanwhile.
+            setDelayedReply(true);
+            m_working.push_back({message, QDBusContext::message(), connection()});
+            if (m_working.size() == 1)
+                workOnFirst();
             return;
         }
         const Next n = next;
@@ -71,6 +78,25 @@ public Q_SLOTS:
         say(QStringLiteral("EVT ") + message);
     }
     void Release() { say(QStringLiteral("RELEASE")); }
+
+private:
+    struct Event {
+        QString message;
+        QDBusMessage request;
+        QDBusConnection bus;
+    };
+    void workOnFirst()
+    {
+        QTimer::singleShot(takeMs, this, [this] {
+            Event done = m_working.front();
+            m_working.pop_front();
+            say(QStringLiteral("EVT ") + done.message);
+            done.bus.send(done.request.createReply());
+            if (!m_working.empty())
+                workOnFirst();
+        });
+    }
+    std::deque<Event> m_working;
 };
 
 QDBusMessage call(const char* path, const char* interface, const QString& method, const QVariantList& args)
@@ -206,6 +232,9 @@ int main(int argc, char** argv)
             say(QStringLiteral("OK"));
         } else if (line.startsWith(QLatin1String("SLOW "))) {
             callback.takeMs = line.mid(5).toInt();
+            say(QStringLiteral("OK"));
+        } else if (line == QLatin1String("MUTE")) {
+            callback.mute = true;
             say(QStringLiteral("OK"));
         }
     };

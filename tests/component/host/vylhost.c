@@ -4,9 +4,13 @@
  *   CALL <member name> <argument>...    invokes the member found by its name
  *   INVOKE <dispid> <argument>...       invokes the member of that DISPID
  *   DISPID <member name>                prints the DISPID of that name
+ *   ON <event name> <member name> <argument>...
+ *                                       from now on, its handler of that event invokes the
+ *                                       member; an argument $1 is the event's first argument
  *   QUIT                                destroys the object and ends
  * and writes, one a line: READY <ProgID> <CLSID>, EVT <dispid> <name> <argument>...,
- * RESULT <ran> <value>, DISPID <name> <dispid>, or FAILED <what> before it ends with 2. */
+ * RESULT <ran> <value>, HANDLED <ran> <value> when a handler's call has returned,
+ * DISPID <name> <dispid>, or FAILED <what> before it ends with 2. */
 #define _POSIX_C_SOURCE 200809L
 #include <dlfcn.h>
 #include <poll.h>
@@ -28,6 +32,16 @@ static int (*vylWaitForEvents)(int milliseconds);
 
 enum { kArgumentsMax = 8 };
 
+/* The member a handler calls, set by ON. */
+static struct {
+    VylObject* object;
+    char line[1024];
+    char* event;
+    int dispid;
+    int count;
+    char* arguments[kArgumentsMax];
+} reaction;
+
 static void onEvent(void* context, int dispid, const char* name, int count, const char* const* arguments)
 {
     int i;
@@ -36,6 +50,15 @@ static void onEvent(void* context, int dispid, const char* name, int count, cons
     for (i = 0; i < count; ++i)
         printf("\t%s", arguments[i]);
     printf("\n");
+    if (reaction.event && strcmp(reaction.event, name) == 0) {
+        const char* given[kArgumentsMax];
+        int result = 0;
+        int ran;
+        for (i = 0; i < reaction.count; ++i)
+            given[i] = strcmp(reaction.arguments[i], "$1") == 0 && count > 0 ? arguments[0] : reaction.arguments[i];
+        ran = vylInvoke(reaction.object, reaction.dispid, reaction.count, given, &result);
+        printf("HANDLED\t%d\t%d\n", ran, result);
+    }
 }
 
 static int failed(const char* what)
@@ -78,6 +101,23 @@ static void order(VylObject* object, char* line)
     int ran;
     if (strcmp(fields[0], "DISPID") == 0 && n == 2) {
         printf("DISPID\t%s\t%d\n", fields[1], vylMemberDispid(fields[1]));
+        return;
+    }
+    if (strcmp(fields[0], "ON") == 0 && n >= 3) {
+        /* The fields point into the line, which the next order overwrites: keep a copy. */
+        const size_t length = (size_t)(fields[n - 1] - line) + strlen(fields[n - 1]) + 1;
+        int i;
+        if (length > sizeof reaction.line) {
+            printf("UNKNOWN\tON\n");
+            return;
+        }
+        memcpy(reaction.line, line, length);
+        reaction.object = object;
+        reaction.event = reaction.line + (fields[1] - line);
+        reaction.dispid = vylMemberDispid(fields[2]);
+        reaction.count = n - 3;
+        for (i = 0; i < reaction.count; ++i)
+            reaction.arguments[i] = reaction.line + (fields[3 + i] - line);
         return;
     }
     if ((strcmp(fields[0], "CALL") == 0 || strcmp(fields[0], "INVOKE") == 0) && n >= 2) {
