@@ -75,44 +75,32 @@ QSet<QString> queriesAndApplications(const QString& code)
     return names;
 }
 
-// Whether position at lies within the parentheses of a runNested(...) call.
-bool insideRunNested(const QString& code, qsizetype at)
+// Whether a match of what stands before position at with what it opened still open there: the
+// parenthesis of a call (close ')'), or the block a declaration lies in (close '}').
+bool stillOpenAt(const QString& code, qsizetype at, const QRegularExpression& opener, QChar open, QChar close)
 {
-    static const QRegularExpression call(QStringLiteral(R"re(\brunNested\s*\()re"));
-    for (auto it = call.globalMatch(code.left(at)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        int depth = 1;
-        qsizetype i = m.capturedEnd();
-        for (; i < at && depth > 0; ++i) {
-            if (code[i] == u'(')
-                ++depth;
-            else if (code[i] == u')')
-                --depth;
-        }
-        if (depth > 0)
-            return true;
-    }
-    return false;
-}
-
-// Whether a NestedWaits::Scope is declared before position at in a block still open there.
-bool afterScopeInOpenBlock(const QString& code, qsizetype at)
-{
-    static const QRegularExpression scope(QStringLiteral(R"re(\bNestedWaits::Scope\s+\w+\s*[({])re"));
-    for (auto it = scope.globalMatch(code.left(at)); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
+    for (auto it = opener.globalMatch(code.left(at)); it.hasNext();) {
         int depth = 0;
         bool closed = false;
-        for (qsizetype i = m.capturedEnd(); i < at && !closed; ++i) {
-            if (code[i] == u'{')
+        for (qsizetype i = it.next().capturedEnd(); i < at && !closed; ++i) {
+            if (code[i] == open)
                 ++depth;
-            else if (code[i] == u'}')
+            else if (code[i] == close)
                 closed = --depth < 0;
         }
         if (!closed)
             return true;
     }
     return false;
+}
+
+// Inside the parentheses of a runNested(...) call, or after a NestedWaits::Scope of a block
+// still open.
+bool declared(const QString& code, qsizetype at)
+{
+    static const QRegularExpression call(QStringLiteral(R"re(\brunNested\s*\()re"));
+    static const QRegularExpression scope(QStringLiteral(R"re(\bNestedWaits::Scope\s+\w+(?=\s*[({]))re"));
+    return stillOpenAt(code, at, call, u'(', u')') || stillOpenAt(code, at, scope, u'{', u'}');
 }
 
 QString headerBeside(const QString& path)
@@ -142,8 +130,7 @@ QStringList undeclared(const includerules::Tree& tree)
             queriesAndApplications(code) + queriesAndApplications(codeOnly(QString::fromUtf8(tree.value(headerBeside(path)))));
         for (auto it = loop.globalMatch(code); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            if (excluded.contains(m.captured(1)) || insideRunNested(code, m.capturedStart())
-                || afterScopeInOpenBlock(code, m.capturedStart()))
+            if (excluded.contains(m.captured(1)) || declared(code, m.capturedStart()))
                 continue;
             const int line = int(code.left(m.capturedStart()).count(u'\n')) + 1;
             const QString original = QString::fromUtf8(file.value()).split(u'\n').value(line - 1).trimmed();

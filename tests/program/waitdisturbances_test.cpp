@@ -21,6 +21,8 @@
 #include "foundation/windows/configvylwindow.h"
 #include "supervision/windows/callbynamewindow.h"
 #include "supervision/windows/callbynamewindows.h"
+#include "supervision/windows/supervisionwindows.h"
+#include "supervision/windows/supvylwindow.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "tests/support/ctiframes.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -128,6 +131,9 @@ private:
 
 const QByteArray kListenedLine = "LIGNE7";
 
+// The supervisor's board, which the session start opens: agent 2042 in the first cell.
+constexpr const char* kAgentBoard = "[SUPERVISION_VYL]\r\nInitSupVYL=1\r\n1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n";
+
 // The server port that the configuration dialog's four-digit box is given.
 constexpr quint16 kConfiguredPort = 4689;
 
@@ -141,6 +147,11 @@ struct World {
     World(test::ProgramHarness& harness, test::ProgramScript& script, const QByteArray& agentMore = {})
         : harness(harness), p(script), s(harness, script, {}, agentMore)
     {
+        // The board's stream on a fake server of its own.
+        QByteArray station = test::stationFile(s.server.port());
+        station.replace("NAMESERVEUR=127.0.0.1\r\n",
+                        "NAMESERVEUR=127.0.0.1\r\nPortSupBcp=" + QByteArray::number(stream.port()) + "\r\n");
+        harness.folder().write(QStringLiteral("file/gestion.txt"), station);
     }
 
     bool failed(bool done, const test::FakeCtiServer& server)
@@ -237,6 +248,7 @@ struct World {
 
     test::ProgramHarness& harness;
     test::ProgramScript& p;
+    test::FakeCtiServer stream;
     test::LoggedInProgram s;
     test::XPointer pointer;
     test::XKeyboard keyboard;
@@ -282,7 +294,9 @@ void disturb(World& w, const Handler& h, Disturbance d)
         h.refresh(w);
         break;
     case Disturbance::StreamClosed:
-        // No board is open in these rows: the stream's close reaches nothing.
+        // Where no board is open the stream's close reaches nothing.
+        if (w.stream.isClientConnected())
+            w.stream.closeGracefully();
         break;
     case Disturbance::LinkClosed:
         w.s.server.closeGracefully();
@@ -298,6 +312,18 @@ void subscriberListRefreshed(World& w) { w.s.server.sendFrame(207, "00033" "1010
 
 // The frames of the consultation and hold of call 4711, after the listened line is stopped.
 QByteArray afterStopListening(const QByteArray& command) { return test::ctiFrame(9998, "26|" + kListenedLine) + command; }
+
+// The stop of the listened line, then the command once the pause is over. The pause lets only
+// what was pending run: what the server sends meanwhile follows it. Nothing follows the end's
+// request, and nothing reaches a closed link.
+std::function<QByteArray(Disturbance)> commandAfterThePause(const QByteArray& command)
+{
+    return [command](Disturbance d) {
+        if (d == Disturbance::LinkClosed)
+            return QByteArray();
+        return afterStopListening(d == Disturbance::EndAsked ? QByteArray() : command);
+    };
+}
 
 void noAnswer(World&, Disturbance) {}
 
@@ -336,12 +362,7 @@ const Handler kDialPadConsultation{
     reachedByHook,
     subscriberListRefreshed,
     noAnswer,
-    [](Disturbance d) {
-        // The pause lets only what was pending run: what the server sends meanwhile follows it.
-        if (d == Disturbance::EndAsked)
-            return afterStopListening({});
-        return d == Disturbance::LinkClosed ? QByteArray() : afterStopListening(test::ctiFrame(9998, "11|4711|5003"));
-    },
+    commandAfterThePause(test::ctiFrame(9998, "11|4711|5003")),
     callsAfter,
 };
 
@@ -363,11 +384,7 @@ const Handler kDialPadHold{
     reachedByHook,
     subscriberListRefreshed,
     noAnswer,
-    [](Disturbance d) {
-        if (d == Disturbance::EndAsked)
-            return afterStopListening({});
-        return d == Disturbance::LinkClosed ? QByteArray() : afterStopListening(test::ctiFrame(9998, "03|4711"));
-    },
+    commandAfterThePause(test::ctiFrame(9998, "03|4711")),
     callsAfter,
 };
 
@@ -638,6 +655,64 @@ const Handler kColleagueListenedCall{
     callsAfter,
 };
 
+// The supervisor's board of the session start, in display mode, agent 2042 in its first cell:
+// its menu's call to that agent while call 4711 is in communication stops the listened line,
+// and the call follows after the pause.
+supervision::SupVylWindow* board(World& w) { return w.p.windows().supervisionWindows.SupVyl(); }
+
+const char kBoardSubscribers[] = "zor_abonne|3|2043|Martin|Anne|401||2042|Durand|Paul|402||2044|Dupuis|Luc|403||";
+
+const Handler kBoardListenedCall{
+    "BoardListenedCall",
+    [](World& w) {
+        if (!w.s.logIn())
+            return false;
+        w.s.server.sendFrame(0, "zor_version|7.10.00|");
+        w.s.server.sendFrame(0, kBoardSubscribers);
+        w.s.server.sendFrame(500);
+        // 21 on the link, the stream greeted, 21 again once it is up.
+        if (w.failed(w.s.server.expect("0600000000" "0021000009127.0.0.1", kWaitMs), w.s.server)
+            || w.failed(w.stream.waitForConnection(kWaitMs), w.stream)
+            || w.failed(w.stream.expect("\x02Version|19.6|\r\n", kWaitMs), w.stream)
+            || w.failed(w.s.server.expect("0021000009127.0.0.1", kWaitMs), w.s.server) || !w.callInCommunication())
+            return false;
+        // Clear of the other windows, on top and drawn.
+        w.p.gui([&] {
+            board(w)->move(420, 300);
+            board(w)->raise();
+        });
+        if (!World::step(w.p.waitFor([&] { return board(w) && board(w)->pos() == QPoint(420, 300) && board(w)->windowHandle()->isExposed(); }),
+                         "the board shown"))
+            return false;
+        w.pointer.click(w.p.read<QPoint>([&] {
+            QTableWidget& g = board(w)->GridSup();
+            return g.viewport()->mapToGlobal(g.visualItemRect(g.item(0, 0)).center());
+        }), Qt::RightButton);
+        return World::step(w.p.waitFor([&] {
+            const QMenu* m = board(w)->lastPopup();
+            return m && m->isVisible() && m->windowHandle()->isExposed();
+        }), "the agent's menu");
+    },
+    [](World& w) {
+        w.pointer.click(w.p.read<QPoint>([&] {
+            QMenu* m = board(w)->lastPopup();
+            return m->mapToGlobal(m->actionGeometry(board(w)->action(QStringLiteral("MnuCallAgent"))).center());
+        }));
+    },
+    // The pause is a timer: its start is the stop of the listened line on the wire.
+    [](World& w, WaitStart&) { return !w.failed(w.s.server.expect(test::ctiFrame(9998, "26|" + kListenedLine), kWaitMs), w.s.server); },
+    [](World& w) { w.s.server.sendFrame(0, kBoardSubscribers); },
+    noAnswer,
+    // The call goes to the call chosen, by its reference; none when that call or the board is
+    // gone: the board that unloads with its stream says so on the link.
+    [](Disturbance d) {
+        if (d == Disturbance::StreamClosed)
+            return QByteArray("0022000009127.0.0.1");
+        return d == Disturbance::ListRefreshed ? test::ctiFrame(9998, "28|4711|2042") : QByteArray();
+    },
+    callsAfter,
+};
+
 using Row = std::tuple<const Handler*, Disturbance>;
 
 class ProgramWaitsOnScreen : public test::OnScreenTest, public ::testing::WithParamInterface<Row> {};
@@ -656,7 +731,7 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
     harness.runAsTheBinary();
     WaitStart start;
     const int code = harness.execute([&](test::ProgramScript& p) {
-        World w(harness, p, QByteArray("RenvoiVYLALL=5003\r\n") + kAgentSpeedDial);
+        World w(harness, p, QByteArray("RenvoiVYLALL=5003\r\n") + kAgentSpeedDial + kAgentBoard);
         ASSERT_TRUE(h.prepare(w));
         w.s.server.takeReceived();
         {
@@ -707,7 +782,7 @@ const Disturbance kDisturbances[] = {Disturbance::CallCleared,  Disturbance::Cal
 INSTANTIATE_TEST_SUITE_P(Rows, ProgramWaitsOnScreen,
                          ::testing::Combine(::testing::Values(&kDialPadConsultation, &kDialPadHold, &kMailboxDelete,
                                                               &kConfigurationQuestion, &kForwardingCancellation, &kLoginPause,
-                                                              &kColleagueListenedCall),
+                                                              &kColleagueListenedCall, &kBoardListenedCall),
                                             ::testing::ValuesIn(kDisturbances)),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return std::string(std::get<0>(info.param)->name) + '_'
