@@ -14,7 +14,8 @@ Sound* QtSound::output() const
 {
     if (!m_tried) {
         m_tried = true;
-        m_module.setFileName(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dalvora_sound")));
+        m_module.setFileName(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/dalvora/dalvora_sound")));
         using Create = Sound* (*)();
         if (const auto create = reinterpret_cast<Create>(m_module.resolve("dalvoraCreateSound")))
             m_output.reset(create());

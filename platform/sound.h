@@ -21,8 +21,8 @@ public:
     virtual void beep(int frequency, int ms) = 0;
 };
 
-// Qt Multimedia on the default audio output. Its module (dalvora_sound, next to the program)
-// is loaded at the first sound asked for, so that a start loads none of the media libraries.
+// Qt Multimedia on the default audio output. Its module (dalvora_sound, in ../lib/dalvora from
+// the program's folder) is loaded at the first sound asked for, so that a start loads none of the media libraries.
 // Without the module the machine counts no audio output and plays nothing.
 class QtSound final : public Sound {
 public:

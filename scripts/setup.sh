@@ -11,7 +11,7 @@ packages=(
   dbus libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth qt6-qpa-plugins fonts-dejavu-core libxcb-xtest0-dev qt6-translations-l10n
   clang libclang-rt-14-dev llvm lld
-  baresip-core netcat-openbsd libxcb1-dev
+  baresip-core netcat-openbsd libxcb1-dev desktop-file-utils
 )
 
 missing=()

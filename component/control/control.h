@@ -3,3 +3,4 @@
 // folders may include this header or the headers it includes, and no other header of this
 // folder.
 #include "component/control/controlvyl.h"
+#include "component/control/vyl.h"

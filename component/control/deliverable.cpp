@@ -1,10 +1,11 @@
 // One deliverable of the component, chosen at build time: the class or the control, with or
 // without the scripting-safety interface. A host loads the library and reaches its objects
-// through these C functions alone: the library brings the Qt application when the host has
+// through the C functions of vyl.h alone: the library brings the Qt application when the host has
 // none, the state its objects share and their link to the program on the session bus.
 #include "component/apivylbus.h"
 #include "component/control/controlvyl.h"
 #include "component/control/hostedvyl.h"
+#include "component/control/vyl.h"
 #include "component/vylinterface.h"
 
 #include <QApplication>
@@ -54,12 +55,10 @@ Shared& shared()
 
 extern "C" {
 
-Q_DECL_EXPORT const char* progIdVYL() { return VYL_PROGID; }
-// The fixed class identifier of this deliverable.
-Q_DECL_EXPORT const char* clsidVYL() { return VYL_CLSID; }
+const char* progIdVYL() { return VYL_PROGID; }
+const char* clsidVYL() { return VYL_CLSID; }
 
-// parent: the QWidget a Qt host places the control on, or null; the class ignores it.
-Q_DECL_EXPORT VylObject* vylCreateObject(void* parent, VylEventHandler handler, void* context)
+VylObject* vylCreateObject(void* parent, VylEventHandler handler, void* context)
 {
     if (!applicationReady())
         return nullptr;
@@ -77,17 +76,15 @@ Q_DECL_EXPORT VylObject* vylCreateObject(void* parent, VylEventHandler handler, 
 #endif
 }
 
-Q_DECL_EXPORT void vylDestroyObject(VylObject* object) { delete object; }
+void vylDestroyObject(VylObject* object) { delete object; }
 
-// The DISPID of a member of this build by its name; 0 when the build has none.
-Q_DECL_EXPORT int vylMemberDispid(const char* name)
+int vylMemberDispid(const char* name)
 {
     const std::optional<vyl::Member> m = name ? vyl::memberNamed(QString::fromLatin1(name)) : std::nullopt;
     return m ? vyl::memberDispid(*m, kHost).value_or(0) : 0;
 }
 
-// 1 when the member ran, 0 when the build has no member of that DISPID.
-Q_DECL_EXPORT int vylInvoke(VylObject* object, int dispid, int count, const char* const* arguments, int* result)
+int vylInvoke(VylObject* object, int dispid, int count, const char* const* arguments, int* result)
 {
     if (!object)
         return 0;
@@ -101,6 +98,6 @@ Q_DECL_EXPORT int vylInvoke(VylObject* object, int dispid, int count, const char
     return ran ? 1 : 0;
 }
 
-Q_DECL_EXPORT int vylWaitForEvents(int milliseconds) { return vyl::HostedVYL::waitForEvents(milliseconds); }
+int vylWaitForEvents(int milliseconds) { return vyl::HostedVYL::waitForEvents(milliseconds); }
 
 } // extern "C"

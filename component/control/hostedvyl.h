@@ -3,14 +3,10 @@
 // every event handed to the host's function with its DISPID, its name and its arguments as
 // UTF-8 texts.
 #include "component/componentvyl.h"
+#include "component/control/vyl.h"
 
 #include <QByteArrayList>
 #include <memory>
-
-extern "C" {
-// The C host's event function: numbers in decimal, Booleans as -1 (True) and 0 (False).
-typedef void (*VylEventHandler)(void* context, int dispid, const char* name, int count, const char* const* arguments);
-}
 
 namespace dalvora::component {
 

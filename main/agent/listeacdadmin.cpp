@@ -4,6 +4,7 @@
 #include "common/opcodes.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
+#include "foundation/textorder.h"
 #include "session/acdgroups.h"
 #include "platform/numbers.h"
 
@@ -22,8 +23,9 @@ using foundation::keys::kWidth;
 } // namespace
 
 ListeAcdAdmin::ListeAcdAdmin(session::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
-                             const foundation::Settings& settings, QObject* parent)
-    : QObject(parent), m_groupList(groupList), m_socket(socket), m_settings(settings)
+                             const foundation::Settings& settings, const foundation::TextOrder& order,
+                             QObject* parent)
+    : QObject(parent), m_groupList(groupList), m_socket(socket), m_settings(settings), m_order(order)
 {
 }
 
@@ -105,7 +107,7 @@ void ListeAcdAdmin::AfficheACD()
         m_rows.push_back({r.NomACD, !r.FlagACD, QString::number(r.NumACD)});
     }
     std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [](const Line& a, const Line& b) { return a.nameText < b.nameText; });
+                     [this](const Line& a, const Line& b) { return m_order.lessThan(a.nameText, b.nameText); });
     Q_EMIT rowsChanged();
 }
 

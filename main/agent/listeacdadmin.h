@@ -11,6 +11,7 @@
 namespace dalvora::foundation {
 class Settings;
 class SocketHolder;
+class TextOrder;
 } // namespace dalvora::foundation
 namespace dalvora::session { class AcdAgentTable; }
 
@@ -29,8 +30,9 @@ public:
         QString numberValue; // the group number as the cell holds it, hidden
     };
 
+    // The rows are in the order of the group names in the dictionary's language.
     ListeAcdAdmin(session::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
-                  const foundation::Settings& settings, QObject* parent = nullptr);
+                  const foundation::Settings& settings, const foundation::TextOrder& order, QObject* parent = nullptr);
 
     bool exists() const { return m_exists; }
     // The tray menu's entry: opened when it does not exist, nothing otherwise.
@@ -78,6 +80,7 @@ private:
     session::AcdAgentTable& m_groupList;
     const foundation::SocketHolder& m_socket;
     const foundation::Settings& m_settings;
+    const foundation::TextOrder& m_order;
     std::vector<Line> m_rows;
     bool m_exists = false;
     int m_left = 0;

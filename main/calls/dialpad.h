@@ -34,8 +34,10 @@ public:
 
     // The field changed to text with the caret at caret (typing, paste).
     void edit(const QString& text, int caret);
-    // A paste: the whole text replaces the field, caret at its end.
-    void paste(const QString& text) { setText(text, int(text.size())); }
+    // A paste: the whole text replaces the field as it is. Put there from here, it leaves the
+    // caret at the start, so the change logic runs (a pasted name lists its colleagues) but
+    // regroups nothing: a pasted number keeps its blanks, its "+" and its label.
+    void paste(const QString& text) { setText(text, 0); }
     // NumTelAppel_Change: re-examines the field as it stands, for the callers that open the pad.
     void NumTelAppel_Change();
 

@@ -27,9 +27,8 @@ void ClearedEvent::offerDirectoryCard(qint32 index)
         != foundation::values::kOui)
         return;
     const QString numberValue = r.Numero;
-    // Asked already during the call, the directory gave no name (the text is still empty).
-    const bool unknown = r.LookedUpNumber == numberValue || s.features.FindInDirectory(numberValue).isEmpty();
-    if (!unknown || !s.rights.Flag_AnnuaireVisible())
+    // Asked now: another program may have saved the caller since the call's last display.
+    if (!s.features.FindInDirectory(numberValue).isEmpty() || !s.rights.Flag_AnnuaireVisible())
         return;
     s.features.newDirectoryCard(numberValue);
 }

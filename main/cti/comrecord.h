@@ -70,8 +70,6 @@ struct ComRecord {
     QString DeviceCom;
     bool Entrant = false;
     QString Texte;
-    // The number the directory was asked about for this call: once per call and number.
-    QString LookedUpNumber;
     QString DonneesClient;
     std::array<QString, 2> NumeroConf;
     std::shared_ptr<CrmContact> ContactCRM;

@@ -110,16 +110,33 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
             calls[index].Texte = m_peers.directory.LibelleAbonne(calls[index].Numero);
         }
     }
-    if (calls[index].Texte.isEmpty() && calls[index].LookedUpNumber != calls[index].Numero) {
-        calls[index].LookedUpNumber = calls[index].Numero;
-        calls[index].Texte = m_peers.directory.RechercheRépertoire(calls[index].Numero);
-    }
+    if (calls[index].Texte.isEmpty())
+        calls[index].Texte = directoryName(calls[index].Numero);
 }
 
-void CorrespondentNumbers::directoryChanged()
+void CorrespondentNumbers::eventBegun()
 {
-    for (const qint32 index : m_peers.calls.UsedComs())
-        m_peers.calls[index].LookedUpNumber.clear();
+    ++m_events;
+    // What was asked before a wait is not taken for what the directory holds after it.
+    m_eventNames.clear();
+}
+
+void CorrespondentNumbers::eventEnded()
+{
+    --m_events;
+    m_eventNames.clear();
+}
+
+QString CorrespondentNumbers::directoryName(const QString& numberValue)
+{
+    if (m_events == 0)
+        return m_peers.directory.RechercheRépertoire(numberValue);
+    const auto kept = m_eventNames.constFind(numberValue);
+    if (kept != m_eventNames.constEnd())
+        return *kept;
+    const QString nameText = m_peers.directory.RechercheRépertoire(numberValue);
+    m_eventNames.insert(numberValue, nameText);
+    return nameText;
 }
 
 void CorrespondentNumbers::requestServerIdentification(qint32 index)

@@ -6,6 +6,7 @@
 #include "cti/decoderports.h"
 #include "cti/numberroutines.h"
 
+#include <QHash>
 #include <QObject>
 
 namespace dalvora::foundation {
@@ -55,17 +56,22 @@ public:
 
     const DiallingPlan& plan() const { return m_plan; }
 
-    // The directory's contacts changed: every call asks it again at its next display, so a
-    // caller just added gets the name and a caller just deleted loses it.
-    void directoryChanged();
-
 private:
+    // An unnamed caller is looked up in the directory at each display, so that a contact
+    // saved meanwhile by any program is seen; within one event, the first answer for a
+    // number stands for that event's later displays of it.
+    void eventBegun() override;
+    void eventEnded() override;
+    QString directoryName(const QString& numberValue);
+
     void identifier(qint32 index, bool mode);
     void requestServerIdentification(qint32 index);
     QString acdSuffix(qint32 index) const;
 
     DiallingPlan m_plan;
     Peers m_peers;
+    int m_events = 0; // events being handled, one within another during a wait
+    QHash<QString, QString> m_eventNames; // the directory's answers in the innermost one
 };
 
 } // namespace dalvora::cti

@@ -54,6 +54,8 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     // One event sees one state of the settings files and the logs.
     const platform::ChangeWatch::Hold settingsHeld = s.settings.holdChanges();
     const platform::ChangeWatch::Hold logsHeld = s.logs.holdChanges();
+    // An unnamed caller shown several times by this event asks the directory once.
+    const CorrespondentDisplay::EventScope lookups(s.display);
     Decoding d(data);
     d.device = d.fields.next();
     d.codeNumber = codeNumber(d.fields.next());

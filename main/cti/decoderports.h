@@ -79,12 +79,32 @@ public:
 class CorrespondentDisplay {
 public:
     virtual ~CorrespondentDisplay() = default;
+
+    // The handling of one event: while it lasts, the display may keep what the directory
+    // answered about a number for that event's later displays. Nothing kept outlives it, and
+    // an event that begins within another (during a wait) starts with nothing kept.
+    class EventScope {
+    public:
+        explicit EventScope(CorrespondentDisplay& display) : m_display(display) { m_display.eventBegun(); }
+        ~EventScope() { m_display.eventEnded(); }
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+    private:
+        CorrespondentDisplay& m_display;
+    };
+
     virtual void NormaliserNumero(qint32 index) = 0;
     // mode true: full identification (lookups and identification requests).
     virtual QString AfficherNumero(qint32 index, bool mode) = 0;
     virtual QString LibelleNumero(const QString& numberValue) = 0;
     // FormaterAffichageTel: digits grouped by two from the right, from 7 characters on.
     virtual QString FormaterAffichageTel(const QString& numberValue) const = 0;
+
+private:
+    // A display that keeps nothing between its lookups has nothing to do here.
+    virtual void eventBegun() {}
+    virtual void eventEnded() {}
 };
 
 // The call-presentation routines of the communications window, the incoming-call window

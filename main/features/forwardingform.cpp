@@ -1,10 +1,12 @@
 #include "features/forwardingform.h"
 
+#include "foundation/texts.h"
+
 namespace dalvora::features {
 
 ForwardingForm::ForwardingForm(const ForwardingAccount& account, const ForwardingSubscriberList& subscribers,
                                const foundation::Texts& texts, foundation::UserQuestions& questions, QObject* parent)
-    : QObject(parent), m_destination(account, texts, questions)
+    : QObject(parent), m_destination(account, texts, questions), m_grid(texts.order())
 {
     m_grid.fill(subscribers);
     connect(&m_destination, &DestinationFrame::changed, this, &ForwardingForm::changed);

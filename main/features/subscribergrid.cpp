@@ -1,6 +1,7 @@
 #include "features/subscribergrid.h"
 
 #include "features/forwardingpeers.h"
+#include "foundation/textorder.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void SubscriberGrid::sortBy(int column)
     m_descendant = !m_descendant;
     const auto key = [column](const Row& r) -> const QString& { return column == 2 ? r.numberValue : r.nameText; };
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int c = QString::compare(key(a), key(b), Qt::CaseInsensitive);
+        const int c = m_order.compare(key(a), key(b));
         return m_descendant ? c > 0 : c < 0;
     });
     Q_EMIT changed();

@@ -1,9 +1,12 @@
 #pragma once
 // SpreadBV of the forwarding dialogs: the subscribers offered as destinations, sorted by a
-// click on a column header, the order flipping at every click.
+// click on a column header in the dictionary language's order, the order flipping at every
+// click.
 #include <QObject>
 #include <QString>
 #include <vector>
+
+namespace dalvora::foundation { class TextOrder; }
 
 namespace dalvora::features {
 
@@ -17,7 +20,10 @@ public:
         QString numberValue; // column 2: mailbox number
     };
 
-    using QObject::QObject;
+    explicit SubscriberGrid(const foundation::TextOrder& order, QObject* parent = nullptr)
+        : QObject(parent), m_order(order)
+    {
+    }
 
     // Empties the grid, then lists every subscriber that is not hidden, in the list's order.
     void fill(const ForwardingSubscriberList& subscribers);
@@ -34,6 +40,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    const foundation::TextOrder& m_order;
     std::vector<Row> m_rows;
     bool m_descendant = false;
 };

@@ -58,7 +58,6 @@ bool DirectoryBook::openUp()
         m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), e);
         Q_EMIT writeRefused(e);
     });
-    connect(m_model.get(), &RowidTableModel::rowsWritten, this, &DirectoryBook::contactsChanged);
     m_sortColumn = kSociete;
     clickHeader(kSociete);
     return true;

@@ -91,8 +91,6 @@ Q_SIGNALS:
     void rowsChanged();
     // A write to the file failed (read-only, locked): the rows stay as they were.
     void writeRefused(const QString& error);
-    // A contact was added, edited or deleted.
-    void contactsChanged();
 
 private:
     void sortBy(int column, bool ascending);

@@ -496,7 +496,6 @@ bool RowidTableModel::setData(const QModelIndex& index, const QVariant& value, i
     placeAgain(c.fieldText, id, stored);
     const int row = rowOf(id);
     Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
-    Q_EMIT rowsWritten();
     return true;
 }
 
@@ -531,7 +530,6 @@ qint64 RowidTableModel::addEntry(const QVariantMap& given)
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
     placeNew(id);
-    Q_EMIT rowsWritten();
     return id;
 }
 
@@ -569,7 +567,6 @@ bool RowidTableModel::deleteRowids(const QList<qint64>& rowids)
         return reject(error);
     }
     removePlaced(rowids);
-    Q_EMIT rowsWritten();
     return true;
 }
 

@@ -94,8 +94,6 @@ public:
 Q_SIGNALS:
     // A write of the grid failed: the table keeps its rows as they were.
     void writeRefused(const QString& error);
-    // A row was added, edited or deleted.
-    void rowsWritten();
 
 private:
     // The fields of a row, then its rowid.

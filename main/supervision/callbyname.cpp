@@ -248,8 +248,9 @@ void CallByName::columnResized(int k, double width)
     write(key::kColPrefix + QString::number(k), widthText(width));
 }
 
-void CallByName::saveOnUnload() const
+void CallByName::unload()
 {
+    m_stateTimer.stop();
     write(key::kWidth, QString::number(m_layout.Width));
     write(key::kHeight, QString::number(m_layout.Height));
 }

@@ -120,8 +120,9 @@ public:
     void resizeTo(int width, int height);
     // The agent widened or narrowed column k (1 to 4): its key is written at once.
     void columnResized(int k, double width);
-    // The unload: Width and Height of the window as it stands.
-    void saveOnUnload() const;
+    // The unload: Width and Height of the window as it stands written, and the state request
+    // dropped: a board that is gone asks nothing.
+    void unload();
 
 Q_SIGNALS:
     void rowsChanged();

@@ -36,9 +36,12 @@ void CallByNameOwner::close()
     if (!m_board)
         return;
     Q_EMIT boardUnloading(*m_board);
-    m_board->saveOnUnload();
-    // The board may be closing from inside one of its own handlers.
-    m_board.release()->deleteLater();
+    m_board->unload();
+    // The board may be closing from inside one of its own handlers, so it goes once they have
+    // returned; until then it is this owner's child, and goes with it at the latest.
+    CallByName* board = m_board.release();
+    board->setParent(this);
+    board->deleteLater();
     Q_EMIT closed();
 }
 

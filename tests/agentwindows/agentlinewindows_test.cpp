@@ -13,7 +13,9 @@
 #include "session/acdgroups.h"
 #include "session/linksession.h"
 #include "tests/support/statusbarfixture.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -63,7 +67,7 @@ protected:
     {
         foundation::ACDRecord r;
         r.NumACD = numberValue;
-        r.NomACD = QString::fromLatin1(nameText);
+        r.NomACD = QString::fromUtf8(nameText);
         r.FlagACD = withdrawn;
         groupList.addEntry(r);
     }
@@ -82,7 +86,7 @@ protected:
     NortelStatusBar nortel{g.texts, journal, g.settings};
     session::LinkSession linkSession;
     session::AcdAgentTable groupList{linkSession};
-    agent::ListeAcdAdmin acd{groupList, socketHolder, g.settings};
+    agent::ListeAcdAdmin acd{groupList, socketHolder, g.settings, g.texts.order()};
     agent::StatVyl stat{frm, bar};
 };
 
@@ -343,6 +347,52 @@ TEST_F(AgentLineWindows, TheStatisticsAndLogOffWindowsAreBuiltWhenFirstShown)
 }
 
 class AgentLineScreens : public AgentLineWindows {};
+
+// Through the X server: the groups drawn in the language's order, "Élite" among the E's and a
+// small letter among the capitals; a click on a group's box puts the agent in that group.
+TEST_F(AgentLineScreens, TheGroupsAreDrawnInTheLanguagesOrderAndABoxClickedActsOnItsGroup)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::loadShippedTexts(g.folder(), g.texts);
+    test::SeenPointer pointer;
+    ASSERT_TRUE(pointer.moveTo(QPoint(1200, 1000)));
+    group(4, "Ventes", false);
+    group(5, "Élite", true);
+    group(12, "accueil", false);
+    agent::FormListeACDAdmin groups(acd, g.texts);
+    acd.openUp();
+    QTableWidget* grid = groups.SpreadACD();
+    QImage before;
+    {
+        test::DrawnWindows drawn({&groups});
+        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+        before = drawn.picture(&groups);
+    }
+    test::saveScreenshot(before, QStringLiteral("acd-groups-ordered"));
+    ASSERT_EQ(test::columnTexts(grid, 0), (QStringList{"accueil", "Élite", "Ventes"}));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_TRUE(test::showsCell(before, grid, grid->model()->index(row, 0))) << row;
+    }
+    EXPECT_EQ(column(grid, 1), QStringLiteral("x,-,x"));
+
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualItemRect(grid->item(1, 1));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    ASSERT_TRUE(pointer.click(grid->viewport(), box.center()));
+    ASSERT_TRUE(test::runEventsUntil([&] { return !sink.frames.isEmpty(); }, 5000));
+    EXPECT_EQ(sink.frames, QStringList{"630:5|T|"});
+    EXPECT_FALSE(groupList.find(5)->FlagACD);
+    EXPECT_EQ(column(grid, 1), QStringLiteral("x,x,x"));
+    ASSERT_TRUE(pointer.moveTo(QPoint(1200, 1000)));
+    test::DrawnWindows drawn({&groups});
+    ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+    const QRect boxInWindow(grid->viewport()->mapTo(&groups, box.topLeft()), box.size());
+    EXPECT_FALSE(drawn.picture(&groups).copy(boxInWindow) == before.copy(boxInWindow)) << "Élite's box drawn ticked";
+    test::saveScreenshot(drawn.picture(&groups), QStringLiteral("acd-groups-ticked"));
+}
 
 // On a real X server: the Nortel bar with both icons lit and the ACD group window, drawn and saved.
 TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)

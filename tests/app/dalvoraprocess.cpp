@@ -24,12 +24,15 @@ bool DalvoraProcess::start(const QString& home, const QStringList& arguments, co
     env.insert("DBUS_SESSION_BUS_ADDRESS", m_bus.address());
     for (const char* name : {"VylAbonne", "VylCode", "VylTelephone", "LineName", "VylStart"})
         env.remove(name);
+    if (!m_installed.isEmpty())
+        env.remove("DALVORA_SHARE");
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    const QString program = m_installed.isEmpty() ? binDir() + "/dalvora" : m_installed;
     if (m_prefix.isEmpty())
-        m_process.start(binDir() + "/dalvora", arguments);
+        m_process.start(program, arguments);
     else
-        m_process.start(m_prefix.first(), m_prefix.mid(1) + QStringList{binDir() + "/dalvora"} + arguments);
+        m_process.start(m_prefix.first(), m_prefix.mid(1) + QStringList{program} + arguments);
     return m_process.waitForStarted(10000);
 }
 

@@ -22,6 +22,9 @@ public:
     bool start(const QString& home, const QStringList& arguments, const QString& platform = QStringLiteral("offscreen"));
     // A command the program is started under (a profiler's), its words first.
     void setCommandPrefix(const QStringList& words) { m_prefix = words; }
+    // An installed program in place of the build's: it finds the files it ships from its own
+    // folder, so the build's share folder (DALVORA_SHARE) is not passed on to it.
+    void setInstalledProgram(const QString& path) { m_installed = path; }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // Asks the program to close and waits for its end: true when it ended by itself with
     // exit code 0 within the time.
@@ -39,6 +42,7 @@ private:
     PrivateBus m_bus;
     QProcess m_process;
     QStringList m_prefix;
+    QString m_installed;
     QByteArray m_output;
 };
 

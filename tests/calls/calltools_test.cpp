@@ -303,10 +303,12 @@ TEST_F(DialPadPanelTest, PasteParkAndFeatures)
 {
     panel.paste(QStringLiteral("Tel: 01 23 45 67 89"));
     EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("Tel: 01 23 45 67 89"));
-    // 10,000 digits: taken whole, then grouped in pairs as typed digits are.
+    // Digits are taken as they are, not regrouped: an international number keeps its blanks and
+    // its "+", and 10,000 digits stay whole.
+    panel.paste(QStringLiteral("+44 20 7946 0958"));
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("+44 20 7946 0958"));
     panel.paste(QString(10000, QLatin1Char('7')));
-    EXPECT_EQ(pad.NumTelAppel().size(), 15000);
-    EXPECT_TRUE(pad.NumTelAppel().startsWith(QStringLiteral("77 77 ")));
+    EXPECT_EQ(pad.NumTelAppel(), QString(10000, QLatin1Char('7')));
     panel.paste(QString());
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
     // With GoldMine the number menu needs its DDE server: the field stays as it is.
@@ -344,12 +346,12 @@ TEST_F(DialPadPanelTest, WithGoldMineThePasteOpensTheRecordsNumbersAndAPickFills
     EXPECT_EQ(panel.MnuGoldmine().nameText, QStringLiteral("Martin"));
     EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("4002")) << "the clipboard is not pasted";
 
-    // The field's own grouping then runs, as on a paste.
+    // The pick goes into the field as a paste does, as it is.
     panel.MnuDial_Click(2);
-    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10 "));
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10"));
     for (int k : {0, 3, -1})
         panel.MnuDial_Click(k); // no such entry
-    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10 "));
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10"));
     EXPECT_TRUE(sender.sent().empty()) << "a pick fills the field, the agent dials";
 
     // A record without numbers still shows its name, and nothing to pick.
@@ -357,7 +359,7 @@ TEST_F(DialPadPanelTest, WithGoldMineThePasteOpensTheRecordsNumbersAndAPickFills
     panel.paste(QString());
     ASSERT_EQ(menu.count(), 2);
     panel.MnuDial_Click(1);
-    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10 "));
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10"));
 }
 TEST_F(DialPadPanelTest, TheWebLinkOpensTheConfiguredPageOnly)
 {

@@ -15,7 +15,9 @@
 #include "platform/twips.h"
 #include "tests/calls/dialpadparts.h"
 #include "tests/callswindows/communicationfixture.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/xpointer.h"
 #include "tests/support/storedsections.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QClipboard>
 #include <QMenu>
 #include <QScreen>
 #include <QLabel>
@@ -216,15 +219,15 @@ TEST_F(CallWindowsFrameTest, TheDialPadIsBuiltWhenFirstShown)
     EXPECT_TRUE(dnd->isVisible());
     EXPECT_EQ(dnd->toolTip(), QStringLiteral("Ne pas déranger|4711"));
     EXPECT_FALSE(pad2.toolButton(QStringLiteral("ImgNotDnd"))->isVisible());
-    // The pad groups the pasted digits as it groups typed ones.
-    EXPECT_EQ(pad2.NumTelAppel()->text(), QStringLiteral("01 02 03 04 05 "));
-    EXPECT_EQ(pad2.NumTelAppel()->cursorPosition(), 15);
+    // The pasted number as it was, the caret before it.
+    EXPECT_EQ(pad2.NumTelAppel()->text(), QStringLiteral("01 02 03 04 05"));
+    EXPECT_EQ(pad2.NumTelAppel()->cursorPosition(), 0);
     EXPECT_EQ(pad2.toolButton(QStringLiteral("CdeGoAppel"))->text(), texts.ReadString(textids::kDialPadCallTab));
 
     // Built, it follows its logic as before.
     pad.paste(QStringLiteral("0601020304"));
     EXPECT_EQ(pad2.NumTelAppel()->text(), pad.NumTelAppel());
-    EXPECT_TRUE(pad2.NumTelAppel()->text().startsWith(QStringLiteral("06")));
+    EXPECT_EQ(pad2.NumTelAppel()->text(), QStringLiteral("0601020304"));
     QTest::mouseClick(pad2.toolButton(QStringLiteral("ImgUp")), Qt::LeftButton);
     EXPECT_EQ(pad2.height(), px(1695));
     EXPECT_FALSE(pad2.CdeAppelAbrege(11)->isVisible());
@@ -306,7 +309,7 @@ void expectPadLayout(const QImage& shot, calls::FormClavier& pad, const foundati
                                      {"Cde_Historique", {4290, 990, 480, 480}}}));
     EXPECT_TRUE(test::showsText(shot, test::named(pad, "lab_form"), texts.ReadString(1055)));
     EXPECT_TRUE(test::showsText(shot, test::named(pad, "CdeGoAppel"), texts.ReadString(262)));
-    EXPECT_TRUE(test::showsText(shot, pad.NumTelAppel(), QStringLiteral("01 02 03 04 05 ")));
+    EXPECT_TRUE(test::showsText(shot, pad.NumTelAppel(), QStringLiteral("0102030405")));
     EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0);
 }
 
@@ -576,7 +579,35 @@ TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)
 
     menu.findChild<QAction*>(QStringLiteral("MnuDial2"))->trigger();
     menu.close();
-    EXPECT_EQ(pad2.NumTelAppel()->text(), QStringLiteral("06 07 08 09 10 "));
+    EXPECT_EQ(pad2.NumTelAppel()->text(), QStringLiteral("06 07 08 09 10"));
+}
+
+// Through the X server: a text put on the clipboard and pasted with the pad's paste button stands
+// in the field as it was copied, blanks, "+" and label included, and is dialled as it stands.
+TEST_F(CallsScreen, APastedNumberStandsInTheFieldAsCopiedAndIsDialledSo)
+{
+    test::SeenPointer pointer;
+    calls::FormClavier pad2(pad, panel, texts);
+    const QString pasted[] = {QStringLiteral("+44 20 7946 0958"), QStringLiteral("Tel: 01 23 45 67 89"),
+                              QStringLiteral("0601020304")};
+    for (int n = 0; n < int(std::size(pasted)); ++n) {
+        const QString& copied = pasted[n];
+        SCOPED_TRACE(copied.toStdString());
+        pad2.move(40, 40);
+        pad2.show();
+        QGuiApplication::clipboard()->setText(copied);
+        ASSERT_TRUE(pointer.click(pad2.toolButton(QStringLiteral("ImgColler"))));
+        ASSERT_TRUE(test::runEventsUntil([&] { return !pad.NumTelAppel().isEmpty(); }, 5000));
+        EXPECT_EQ(pad2.NumTelAppel()->text().toStdString(), copied.toStdString());
+        const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-pasted-%1").arg(n + 1));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(test::showsText(shot, pad2.NumTelAppel(), copied));
+
+        ASSERT_TRUE(pointer.click(pad2.toolButton(QStringLiteral("CdeGoAppel"))));
+        ASSERT_TRUE(test::runEventsUntil([&] { return !pad2.isVisible(); }, 5000));
+        EXPECT_EQ(parts.dialler.DernierNumero().toStdString(), copied.toStdString());
+        pad.clear();
+    }
 }
 
 } // namespace

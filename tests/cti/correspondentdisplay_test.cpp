@@ -203,27 +203,52 @@ TEST_F(CorrespondentTest, FullModeAsksAgainWhileTheCallerIsUnnamed)
     EXPECT_EQ(socket.frames.size(), 2);
 }
 
-// A number the directory does not know is asked about once per call, however many events
-// show it; a new number of the same call, a changed directory and the next call ask again.
-TEST_F(CorrespondentTest, DirectoryAskedOncePerCallAndNumber)
+// An unnamed caller is asked about at each event, so a contact saved meanwhile by any
+// program names it; within one event, a number shown again is not asked about again.
+TEST_F(CorrespondentTest, DirectoryAskedAtEachEventOnceForEachNumber)
 {
-    const qint32 k = callInfo(4711, QStringLiteral("0102030405"));
-    numbers.AfficherNumero(k, true);
+    using Event = cti::CorrespondentDisplay::EventScope;
+    const QString caller = QStringLiteral("0102030405");
+    const qint32 k = callInfo(4711, caller);
+    {
+        const Event ringing(numbers);
+        numbers.AfficherNumero(k, true);
+        numbers.AfficherNumero(k, false);
+        EXPECT_EQ(directory.directoryAsked, QStringList{caller});
+        calls[k].Numero = QStringLiteral("0102030406");
+        numbers.AfficherNumero(k, false);
+        EXPECT_EQ(directory.directoryAsked.size(), 2) << "another number of the same event";
+        calls[k].Numero = caller;
+    }
+    // Saved by another program between two events: the next one names the caller.
+    directory.directoryNames.insert(caller, QStringLiteral("Velmor - Durand  "));
+    {
+        const Event answered(numbers);
+        EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("Velmor - Durand  "));
+        EXPECT_EQ(directory.directoryAsked.size(), 3);
+    }
+    calls[k].Texte.clear();
+    directory.directoryNames.clear();
+    {
+        const Event outer(numbers);
+        numbers.AfficherNumero(k, false);
+        EXPECT_EQ(directory.directoryAsked.size(), 4);
+        // An event handled during the outer one's wait asks afresh, and so does the outer
+        // one after the wait: the contact may have been saved during it.
+        {
+            const Event duringTheWait(numbers);
+            numbers.AfficherNumero(k, false);
+            numbers.AfficherNumero(k, false);
+            EXPECT_EQ(directory.directoryAsked.size(), 5);
+        }
+        numbers.AfficherNumero(k, false);
+        numbers.AfficherNumero(k, false);
+        EXPECT_EQ(directory.directoryAsked.size(), 6);
+    }
+    // Outside an event (an application naming the call), every display asks.
     numbers.AfficherNumero(k, false);
-    numbers.AfficherNumero(k, true);
-    EXPECT_EQ(directory.directoryAsked, QStringList{QStringLiteral("0102030405")});
-    calls[k].Numero = QStringLiteral("0102030406");
     numbers.AfficherNumero(k, false);
-    EXPECT_EQ(directory.directoryAsked.size(), 2);
-    // A changed directory is asked again, once.
-    numbers.directoryChanged();
-    numbers.AfficherNumero(k, true);
-    numbers.AfficherNumero(k, false);
-    EXPECT_EQ(directory.directoryAsked.size(), 3);
-    calls.SupprimerCom(k);
-    const qint32 j = callInfo(4712, QStringLiteral("0102030405"));
-    numbers.AfficherNumero(j, true);
-    EXPECT_EQ(directory.directoryAsked.size(), 4);
+    EXPECT_EQ(directory.directoryAsked.size(), 8);
 }
 
 TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)

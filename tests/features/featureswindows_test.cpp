@@ -7,7 +7,9 @@
 #include "features/windows/forwardingwindows.h"
 #include "featurefixture.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/storedsections.h"
 
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -320,6 +323,65 @@ void expectStacked(const QWidget& window, std::initializer_list<const char*> fra
     for (const char* button : {"CdeOk", "CdeAnnuler"})
         EXPECT_GT(test::placeIn(test::named(window, button)).top(), bottom) << button;
     EXPECT_LT(test::named(window, "CdeOk")->x(), test::named(window, "CdeAnnuler")->x());
+}
+
+// Through the X server: a click on the name's header sorts the subscribers descending in the
+// language's order, accents and small letters among the others, the next click ascending; a
+// double click then takes the number of the row drawn there.
+TEST_F(FeaturesScreen, HeaderClicksSortTheSubscribersInTheLanguagesOrder)
+{
+    test::SeenPointer pointer;
+    subscribers.list = {{QStringLiteral("Zed"), QStringLiteral("Paul"), QStringLiteral("0301"), QStringLiteral("301"), false},
+                        {QStringLiteral("Élise"), QStringLiteral("Roy"), QStringLiteral("0302"), QStringLiteral("302"), false},
+                        {QStringLiteral("de la Tour"), QStringLiteral("Anne"), QStringLiteral("0303"), QStringLiteral("303"), false},
+                        {QStringLiteral("Martin"), QStringLiteral("Luc"), QStringLiteral("0304"), QStringLiteral("304"), false}};
+    QWidget* w = open(101, ForwardingDialog::Extension);
+    ASSERT_NE(w, nullptr);
+    QTableWidget* grid = child<QTableWidget>(w, "SpreadBV");
+    ASSERT_NE(grid, nullptr);
+    const QPoint away(1200, 1000);
+    ASSERT_TRUE(pointer.moveTo(away));
+    const QImage unsorted = takeScreenshot(w, QStringLiteral("forwarding-subscribers-unsorted"));
+    ASSERT_FALSE(unsorted.isNull());
+    ASSERT_EQ(test::columnTexts(grid, 0), (QStringList{"Zed Paul", "Élise Roy", "de la Tour Anne", "Martin Luc"}));
+    // The numbers as drawn: a press on the header makes the grid's first cell current, and the
+    // grid keeps that cell in place while its rows move.
+    const std::map<QString, QImage> before = test::drawnRows(unsorted, grid, 0, 1);
+
+    const QHeaderView* header = grid->horizontalHeader();
+    const auto clickName = [&](double across) {
+        return pointer.click(header->viewport(),
+                             QPoint(header->sectionViewportPosition(0) + int(header->sectionSize(0) * across),
+                                    header->height() / 2));
+    };
+    const struct {
+        double across; // a second click elsewhere: the window system tells of no move back
+        QStringList order;
+        const char* screenshot;
+    } clicks[] = {
+        {0.5, {"Zed Paul", "Martin Luc", "Élise Roy", "de la Tour Anne"}, "forwarding-subscribers-descending"},
+        {0.25, {"de la Tour Anne", "Élise Roy", "Martin Luc", "Zed Paul"}, "forwarding-subscribers-ascending"},
+    };
+    for (const auto& c : clicks) {
+        ASSERT_TRUE(clickName(c.across));
+        ASSERT_TRUE(test::runEventsUntil([&] { return test::columnTexts(grid, 0) == c.order; }, 5000))
+            << qPrintable(test::columnTexts(grid, 0).join(u','));
+        ASSERT_TRUE(pointer.moveTo(away));
+        const QImage shot = takeScreenshot(w, QLatin1String(c.screenshot));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(test::drawnInOrder(shot, before, grid, 0, c.order, 1)) << c.screenshot;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            EXPECT_TRUE(test::showsCell(shot, grid, grid->model()->index(row, 0))) << row;
+        }
+    }
+
+    // The row drawn second, double-clicked, gives the destination its number.
+    const QPoint second = grid->visualItemRect(grid->item(1, 0)).center();
+    ASSERT_TRUE(pointer.click(grid->viewport(), second));
+    ASSERT_TRUE(pointer.click(grid->viewport(), second));
+    QLineEdit* destination = child<QLineEdit>(w, "PosteDestinataire");
+    ASSERT_TRUE(test::runEventsUntil([&] { return !destination->text().isEmpty(); }, 5000));
+    EXPECT_EQ(destination->text(), QStringLiteral("0302"));
 }
 
 TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)

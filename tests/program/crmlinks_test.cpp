@@ -440,7 +440,7 @@ TEST(ProgramCrmDde, ThePadsPasteButtonListsTheNumbersOfTheRecordOpenInGoldMine)
             menu.close();
         });
         EXPECT_EQ(p.read<QString>([&] { return p.windows().formClavier.NumTelAppel()->text(); }),
-                  QStringLiteral("01 02 03 04 05 "));
+                  QStringLiteral("01 02 03 04 05"));
     });
 }
 

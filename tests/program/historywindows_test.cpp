@@ -14,6 +14,7 @@
 #include "cti/tabcom.h"
 #include "foundation/texts.h"
 #include "history/agentschema.h"
+#include "history/directorybook.h"
 #include "history/filterrules.h"
 #include "history/windows/formfiltrage.h"
 #include "history/historylist.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -218,6 +220,108 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
         EXPECT_EQ(p.read<bool>([&p] { return windows(p).busDirectory() != nullptr; }), false);
     });
 }
+
+// Another program saves a contact in the agent's file, on a connection of its own; false when
+// the file does not take it.
+bool addContact(const QString& file, const history::Contact& contact)
+{
+    bool added = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2, Tel3) VALUES (?, ?, ?, ?, ?, ?)"));
+            for (const QString& value : {contact.Societe, contact.Nom, contact.Prenom, contact.Tel1, contact.Tel2,
+                                         contact.Tel3})
+                q.addBindValue(value);
+            added = q.exec();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-program"));
+    return added;
+}
+
+// Where the agent's database lies, and how the other program writes the caller into it.
+struct SharedDirectory {
+    const char* name;
+    const char* networkFolder; // the station's PATH under the program's folder; none: its own file
+    const char* tel1;
+    const char* tel2;
+};
+
+void PrintTo(const SharedDirectory& c, std::ostream* os) { *os << c.name; }
+
+class ProgramDirectoryWrittenElsewhere : public testing::TestWithParam<SharedDirectory> {};
+
+// Another program saves the unknown caller while the call is up, on a connection of its own,
+// in the agent's own file or in the shared one on the network. The directory is asked again
+// at the call's next events: held and taken back, the call is named, its history row carries
+// the name and its end opens no second contact.
+TEST_P(ProgramDirectoryWrittenElsewhere, TheCallerIsNamedAndGetsNoSecondContact)
+{
+    const SharedDirectory& c = GetParam();
+    test::ProgramHarness harness;
+    QString database = harness.folder().filePath(QStringLiteral("file/Vyl101.db"));
+    harness.execute([&](test::ProgramScript& p) {
+        // The ringing call shown in the notification area too: two displays of one event.
+        const QByteArray agentMore = "InfoAppelEntrant=Oui\r\nFenetreAppelEntrant=Non\r\n[SOFTWARE\\Velmor\\VYL\\Repertoire]\r\nCreateFicheAuto=Oui\r\n";
+        test::LoggedInProgram s(harness, p, {}, agentMore);
+        if (c.networkFolder) {
+            // The agent's file and database in the shared folder, the file's copy beside the program.
+            const QString folder = QString::fromLatin1(c.networkFolder);
+            const QString shared = harness.folder().filePath(folder);
+            ASSERT_TRUE(QDir().mkpath(shared));
+            harness.folder().write(folder + QStringLiteral("/101.txt"), test::agentFile(agentMore));
+            database = QDir(shared).filePath(QStringLiteral("Vyl101.db"));
+            harness.folder().write(QStringLiteral("file/gestion.txt"),
+                                   test::stationFile(s.server.port())
+                                       .replace("[CONNEXION]\r\n", "[CONNEXION]\r\nPATH=" + shared.toUtf8() + "\r\n"));
+        }
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(0, "V7|");
+        ASSERT_TRUE(s.server.expectSilence(200));
+        // How often the directory was asked about the caller (the lookup's first trace line).
+        const auto lookups = [&] {
+            return harness.folder().read(QStringLiteral("InfoVyl_101.log")).count(" RechercheR\xe9pertoire : 0102030405");
+        };
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+        EXPECT_EQ(lookups(), 1) << "the ringing call's displays share one lookup";
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        ASSERT_TRUE(p.waitFor([&] { return !p.windows().frmCall.isVisible(); }));
+        EXPECT_EQ(lookups(), 2) << "answered, the caller is asked about again";
+        ASSERT_TRUE(QFileInfo::exists(database)) << qPrintable(database);
+
+        ASSERT_TRUE(addContact(database, {QStringLiteral("Velmor"), QStringLiteral("Durand"), QString(),
+                                          QString::fromLatin1(c.tel1), QString::fromLatin1(c.tel2), QString()}));
+
+        const QString name = QStringLiteral("Velmor - Durand  ");
+        const auto callItem = [&] {
+            const QTreeWidget* list = p.windows().formAppelSortantCsta.ListView1();
+            return list->topLevelItemCount() == 1 ? list->topLevelItem(0)->text(0) : QString();
+        };
+        s.server.sendFrame(9999, "2001|12|4711|");
+        s.server.sendFrame(9999, "2001|14|4711|");
+        EXPECT_TRUE(p.waitFor([&] { return callItem().contains(name); })) << qPrintable(p.read<QString>(callItem));
+
+        s.server.sendFrame(9999, "2001|03|4711|");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().formAppelSortantCsta.ListView1()->topLevelItemCount() == 0; }));
+        EXPECT_TRUE(s.server.expectSilence(300));
+        EXPECT_EQ(p.read<bool>([&p] { return windows(p).busDirectory() != nullptr; }), false)
+            << "a second contact for the caller";
+    });
+    const QList<test::HistoryRow> rows = test::historyTable(database);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].Identification, QStringLiteral("Velmor - Durand  "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProgramDirectoryWrittenElsewhere,
+    testing::Values(SharedDirectory{"AgentsOwnFile", nullptr, "0102030405", ""},
+                    SharedDirectory{"NetworkCopy", "reseau", "", "01 02 03 04 05"}),
+    [](const testing::TestParamInfo<SharedDirectory>& info) { return std::string(info.param.name); });
 
 // The agent's database file with its tables, before the program starts.
 void seed(test::ProgramHarness& harness, const QStringList& statements)

@@ -6,6 +6,7 @@
 #include "tests/support/eventwait.h"
 #include "tests/supervision/supervisionfixture.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,26 @@ TEST_F(CallByNameTest, OneStateRequestASecondAfterTheLastRow)
     test::runEventsUntil([] { return false; }, 60);
     EXPECT_EQ(test::framesOf(sink.frames), QStringList{QStringLiteral("9991:ask_state_vyls|100|4006|4002|")});
     EXPECT_FALSE(board.stateRequestArmed());
+}
+
+// A board closed with its request pending: it asks nothing more, and it goes with its owner even
+// when no event ran since the close to delete it.
+TEST_F(CallByNameTest, AClosedBoardAsksNothingAndGoesWithItsOwner)
+{
+    QPointer<CallByName> closed;
+    {
+        supervision::CallByNameOwner briefOwner{s};
+        briefOwner.show({{QStringLiteral("Dupont Jean"), QStringLiteral("4002")}});
+        closed = briefOwner.ObjCallByName();
+        ASSERT_TRUE(closed->stateRequestArmed());
+        briefOwner.close();
+        EXPECT_EQ(briefOwner.ObjCallByName(), nullptr);
+        ASSERT_FALSE(closed.isNull()) << "deleted once its handlers have returned";
+        EXPECT_FALSE(closed->stateRequestArmed());
+    }
+    EXPECT_TRUE(closed.isNull());
+    test::runEventsUntil([] { return false; }, 60);
+    EXPECT_TRUE(sink.frames.empty());
 }
 
 TEST_F(CallByNameTest, StatesShowTheirPictureAndText)

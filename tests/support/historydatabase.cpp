@@ -32,10 +32,12 @@ QList<HistoryRow> historyTable(const QString& file)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT Tel, TypeCall, Ref, AffTps FROM Historique ORDER BY RefHisto")))
+            if (query.exec(QStringLiteral(
+                    "SELECT Tel, TypeCall, Ref, AffTps, Identification FROM Historique ORDER BY RefHisto")))
                 while (query.next())
                     rows.push_back({query.value(0).toString(), query.value(1).toString(),
-                                    query.value(2).toLongLong(), query.value(3).toString()});
+                                    query.value(2).toLongLong(), query.value(3).toString(),
+                                    query.value(4).toString()});
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("history-table"));

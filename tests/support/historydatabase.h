@@ -14,6 +14,7 @@ struct HistoryRow {
     QString TypeCall;
     qint64 Ref = 0;
     QString AffTps;
+    QString Identification;
 };
 // The rows of Historique in the order they were added; empty when the file does not read.
 QList<HistoryRow> historyTable(const QString& file);

@@ -565,4 +565,71 @@ QSet<QRgb> coloursIn(const QImage& picture, const QRect& area)
     return colours;
 }
 
+QRect rowPlace(const QAbstractItemView* view, int row)
+{
+    QRect r;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        r |= cellPlace(view, view->model()->index(row, c));
+    return r;
+}
+
+QStringList columnTexts(const QAbstractItemView* view, int column)
+{
+    QStringList out;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        out << view->model()->index(row, column).data().toString();
+    return out;
+}
+
+namespace {
+
+QRect drawnPlace(const QAbstractItemView* view, int row, int drawnColumn)
+{
+    return drawnColumn < 0 ? rowPlace(view, row) : cellPlace(view, view->model()->index(row, drawnColumn));
+}
+
+bool sameDrawing(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    constexpr int kSpread = 8;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > kSpread || std::abs(qGreen(p) - qGreen(q)) > kSpread
+                || std::abs(qBlue(p) - qBlue(q)) > kSpread)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+std::map<QString, QImage> drawnRows(const QImage& picture, const QAbstractItemView* view, int keyColumn,
+                                    int drawnColumn)
+{
+    std::map<QString, QImage> out;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        out[view->model()->index(row, keyColumn).data().toString()] = picture.copy(drawnPlace(view, row, drawnColumn));
+    return out;
+}
+
+::testing::AssertionResult drawnInOrder(const QImage& picture, const std::map<QString, QImage>& before,
+                                        const QAbstractItemView* view, int keyColumn, const QStringList& order,
+                                        int drawnColumn)
+{
+    const QStringList texts = columnTexts(view, keyColumn);
+    if (texts != order)
+        return ::testing::AssertionFailure() << "the rows hold " << qPrintable(texts.join(u','));
+    for (int row = 0; row < order.size(); ++row) {
+        const auto drawn = before.find(order[row]);
+        if (drawn == before.end())
+            return ::testing::AssertionFailure() << qPrintable(order[row]) << " was not drawn before";
+        if (!sameDrawing(picture.copy(drawnPlace(view, row, drawnColumn)), drawn->second))
+            return ::testing::AssertionFailure() << "row " << row << " does not show " << qPrintable(order[row]);
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace dalvora::test

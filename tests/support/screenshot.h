@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
@@ -147,6 +148,21 @@ QRect headerPlace(const QHeaderView* header, int section);
 QRect inkBounds(const QImage& picture, const QRect& area, QRgb ink, int spread = 48);
 // The colour at a point of the picture, opaque, as qRgb() gives it.
 QRgb colourAt(const QImage& picture, QPoint at);
+// A row of a list or grid, all its shown columns, in its window's coordinates.
+QRect rowPlace(const QAbstractItemView* view, int row);
+// The texts of a column of a list or grid, from the top row down.
+QStringList columnTexts(const QAbstractItemView* view, int column);
+// Each row of a list or grid as the picture shows it, by the text of its key column; only the
+// cell of drawnColumn when it is given (a grid that keeps its current cell in place as its rows
+// move, for one).
+std::map<QString, QImage> drawnRows(const QImage& picture, const QAbstractItemView* view, int keyColumn,
+                                    int drawnColumn = -1);
+// The rows are drawn from the top in that order of their key texts: at each place the picture
+// shows the very row that `before` showed for that text, wherever it stood then (each pixel
+// within a few steps: the focus frame's smoothed corners vary with its height on the screen).
+::testing::AssertionResult drawnInOrder(const QImage& picture, const std::map<QString, QImage>& before,
+                                        const QAbstractItemView* view, int keyColumn, const QStringList& order,
+                                        int drawnColumn = -1);
 // The pixels of exactly one colour in a part of the picture.
 int pixelsOf(const QImage& picture, const QRect& area, QRgb colour);
 // The colours found in a part of the picture, without alpha.

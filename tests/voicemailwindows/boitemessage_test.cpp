@@ -1,8 +1,10 @@
 // The mailbox window and the subscriber choice driven offscreen through their widgets: the
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
+#include "tests/support/eventwait.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/seenpointer.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/voicemailfixture.h"
 #include "foundation/durations.h"
@@ -34,6 +36,23 @@ using Button = BoiteMessageWindow::Button;
 using test::shippedTexts;
 
 namespace {
+
+using test::columnTexts;
+using test::rowPlace;
+
+// A click on a header section through the X server, that part of the way across it. (The
+// window system tells of no move back to where the pointer last was in the window, so a
+// second click goes elsewhere.)
+bool clickHeader(test::SeenPointer& pointer, const QTreeWidget* list, int section, double across = 0.5)
+{
+    const QHeaderView* header = list->header();
+    return pointer.click(header->viewport(), QPoint(header->sectionViewportPosition(section)
+                                                        + int(header->sectionSize(section) * across),
+                                                    header->height() / 2));
+}
+
+// Somewhere on the screen away from the windows, so that no row is drawn under the pointer.
+const QPoint kAwayFromTheWindows(1200, 1000);
 
 struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoice, KeypadPlacement, foundation::Dialler {
     void showPlayback(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
@@ -241,12 +260,6 @@ TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_move|200|Inbox|17|200|Old|", "9997:vm_request_nbmsg|200|Inbox|",
                                        "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",
                                        "9997:vm_listfolder|200|Old|"}));
-    // The date column sorts ascending.
-    QHeaderView* h = t.window.ListView1(0)->header();
-    // The offscreen header takes no mouse click: its click signal stands for it.
-    Q_EMIT h->sectionClicked(1);
-    EXPECT_EQ(h->sortIndicatorSection(), 1);
-    EXPECT_EQ(t.window.ListView1(0)->topLevelItem(0)->text(2).toStdString(), "0622 .  ");
 }
 
 struct ChoiceFixture : test::VoiceMailFixture {
@@ -256,6 +269,7 @@ struct ChoiceFixture : test::VoiceMailFixture {
         keyword(QStringLiteral("zor_abonne|3|200|Moi|M|2001||0123|Zed|Z|3001||300|Anna|A|3002||"));
         keyword(QStringLiteral("zor_virtual|1|900|QUEUE|"));
     }
+    // The subscribers' name and mailbox as the list shows them, from the top row down.
     QStringList rows() const
     {
         QStringList out;
@@ -323,13 +337,6 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     using test::showsText;
     using test::twipsRect;
     const std::map<int, QString> texts = shippedTexts();
-    // A row of a list as drawn in the window.
-    const auto rowPlace = [](QTreeWidget* list, int row) {
-        QRect r;
-        for (int c = 0; c < list->columnCount(); ++c)
-            r |= test::cellPlace(list, list->model()->index(row, c));
-        return r;
-    };
     {
         // The client area of 7845 x 4335 twips filled by the tab control; in the current tab the
         // list at 180, 510 and the column of buttons at 6900.
@@ -393,6 +400,131 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
         }
         EXPECT_TRUE(t.dialog.rect().contains(test::placeIn(list)));
     }
+}
+
+// A click on the date's header through the X server sorts the current messages ascending on the
+// date and time text, and a second click keeps that order. The server's next list keeps it too,
+// and a row clicked then is the message it shows.
+TEST(VoiceMailScreen, AHeaderClickSortsTheMessagesAndTheServersNextListKeepsTheOrder)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::SeenPointer pointer;
+    Fixture t(shippedTexts());
+    t.binary(207, QStringLiteral("00013") + QStringLiteral("30004Anna"));
+    // Sorted by state: the two new ones first, the heard one after them.
+    t.binary(225, QStringLiteral("30") + QStringLiteral("20001" "2026-12-14" "09:00:00" "0611111")
+                    + QStringLiteral("30") + QStringLiteral("10002" "2026-12-16" "08:00:00" "0622222")
+                    + QStringLiteral("26") + QStringLiteral("10004" "2026-12-15" "10:00:00" "300")
+                    + QStringLiteral("26") + QStringLiteral("30003" "2026-12-14" "08:00:00" "300"));
+    t.window.openWindow();
+    t.window.ClasseurMessage()->setCurrentIndex(0);
+    QTreeWidget* list = t.window.ListView1(0);
+    ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
+    // The window active and its list with the focus, so that the current row shows its frame
+    // from the start, and the frame moves with its row.
+    t.window.activateWindow();
+    list->setFocus();
+    ASSERT_TRUE(test::runEventsUntil([&] { return list->hasFocus() && list->currentItem(); }, 5000));
+    const QImage unsorted = test::takeScreenshot(&t.window, QStringLiteral("voicemail-mailbox-unsorted"));
+    ASSERT_FALSE(unsorted.isNull());
+    ASSERT_EQ(columnTexts(list, 1), (QStringList{"2026-12-16   08:00:00", "2026-12-15   10:00:00", "2026-12-14 .  09:00:00"}));
+    const std::map<QString, QImage> before = test::drawnRows(unsorted, list, 1);
+
+    const QStringList ascending{"2026-12-14 .  09:00:00", "2026-12-15   10:00:00", "2026-12-16   08:00:00"};
+    ASSERT_TRUE(clickHeader(pointer, list, 1));
+    ASSERT_TRUE(test::runEventsUntil([&] { return columnTexts(list, 1) == ascending; }, 5000))
+        << qPrintable(columnTexts(list, 1).join(u','));
+    ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
+    const QImage sorted = test::shootWindow(t.window);
+    ASSERT_FALSE(sorted.isNull());
+    EXPECT_TRUE(test::drawnInOrder(sorted, before, list, 1, ascending));
+    ASSERT_TRUE(clickHeader(pointer, list, 1, 0.25));
+    EXPECT_EQ(columnTexts(list, 1), ascending) << "every click sorts ascending";
+    EXPECT_EQ(columnTexts(t.window.ListView1(1), 1), QStringList{"2026-12-14   08:00:00"});
+
+    // A new message: the server's list comes again, in the order of the click.
+    t.binary(226, QStringLiteral("0005") + QStringLiteral("2026-12-15") + QStringLiteral("09:30:00")
+                      + QStringLiteral("0655555"));
+    const QStringList refilled{"2026-12-14 .  09:00:00", "2026-12-15   09:30:00", "2026-12-15   10:00:00",
+                               "2026-12-16   08:00:00"};
+    EXPECT_EQ(columnTexts(list, 1), refilled);
+    ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
+    const QImage shot = test::takeScreenshot(&t.window, QStringLiteral("voicemail-mailbox-sorted"));
+    ASSERT_FALSE(shot.isNull());
+    for (int row = 0; row < refilled.size(); ++row) {
+        EXPECT_TRUE(test::showsCell(shot, list, list->model()->index(row, 1))) << row;
+    }
+
+    // The heard message drawn at the top is the one deleted.
+    ASSERT_TRUE(pointer.click(list->viewport(), list->visualItemRect(list->topLevelItem(0)).center()));
+    ASSERT_TRUE(test::runEventsUntil([&] { return list->topLevelItem(0)->isSelected(); }, 5000));
+    ASSERT_TRUE(pointer.click(t.window.toolButton(0, Button::CdeDelMsg)));
+    ASSERT_TRUE(test::runEventsUntil([&] { return !t.frames().isEmpty(); }, 5000));
+    EXPECT_EQ(t.frames(), QStringList{"227:0001"});
+}
+
+// A click on the name's header through the X server sorts the subscribers in the language's
+// order, accents and small letters among the others; a refresh keeps the order, and the row
+// clicked then is the mailbox chosen.
+TEST(VoiceMailScreen, AHeaderClickSortsTheSubscribersInTheLanguagesOrderAndARefreshKeepsIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::SeenPointer pointer;
+    ChoiceFixture t(shippedTexts());
+    t.keyword(QStringLiteral("zor_abonne|5|200|Moi|M|2001||301|Zed|Paul|3001||302|Élise|Roy|3002||"
+                             "303|de la Tour|Anne|3003||304|Martin|Luc|3004||"));
+    t.choice.load(QStringLiteral("200"));
+    QTreeWidget* list = t.dialog.ListeViewBV();
+    ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
+    const QImage unsorted = test::takeScreenshot(&t.dialog, QStringLiteral("voicemail-choice-unsorted"));
+    ASSERT_FALSE(unsorted.isNull());
+    ASSERT_EQ(t.rows(), (QStringList{"Zed Paul=301", "Élise Roy=302", "de la Tour Anne=303", "Martin Luc=304"}));
+    const std::map<QString, QImage> before = test::drawnRows(unsorted, list, 0);
+
+    ASSERT_TRUE(clickHeader(pointer, list, 0));
+    const QStringList byName{"de la Tour Anne", "Élise Roy", "Martin Luc", "Zed Paul"};
+    ASSERT_TRUE(test::runEventsUntil([&] { return columnTexts(list, 0) == byName; }, 5000))
+        << qPrintable(t.rows().join(u','));
+    ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
+    const QImage sorted = test::shootWindow(t.dialog);
+    ASSERT_FALSE(sorted.isNull());
+    EXPECT_TRUE(test::drawnInOrder(sorted, before, list, 0, byName));
+
+    // The refresh: the list that comes lists everyone, the agent too, in the order clicked.
+    t.flags.setFlag_ProtocoleTexte(true);
+    t.durations.subscriberListWait = 5000;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!t.frames().contains(QStringLiteral("9991:ask_liste_abonne|200|")))
+            return;
+        answer.stop();
+        t.keyword(QStringLiteral("zor_abonne|6|200|Moi|M|2001||301|Zed|Paul|3001||302|Élise|Roy|3002||"
+                                 "303|de la Tour|Anne|3003||304|Martin|Luc|3004||305|émile|Blanc|3005||"));
+        t.keyword(QStringLiteral("zor_virtual|0|"));
+    });
+    answer.start();
+    ASSERT_TRUE(pointer.click(t.dialog.Cde_Actualiser()));
+    const QStringList refreshed{"de la Tour Anne=303", "Élise Roy=302", "émile Blanc=305", "Martin Luc=304", "Moi M=200",
+                                "Zed Paul=301"};
+    ASSERT_TRUE(test::runEventsUntil([&] { return t.rows() == refreshed; }, 5000)) << qPrintable(t.rows().join(u','));
+    EXPECT_TRUE(t.questions.asked.isEmpty()) << "the list came in time";
+    ASSERT_TRUE(pointer.moveTo(kAwayFromTheWindows));
+    const QImage shot = test::takeScreenshot(&t.dialog, QStringLiteral("voicemail-choice-sorted"));
+    ASSERT_FALSE(shot.isNull());
+    for (int row = 0; row < refreshed.size(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_TRUE(test::showsCell(shot, list, list->model()->index(row, column))) << row << ", " << column;
+        }
+    }
+
+    ASSERT_TRUE(pointer.click(list->viewport(), list->visualItemRect(list->topLevelItem(3)).center()));
+    ASSERT_TRUE(test::runEventsUntil([&] { return list->topLevelItem(3)->isSelected(); }, 5000));
+    ASSERT_TRUE(pointer.click(t.dialog.Cde_Ok()));
+    ASSERT_TRUE(test::runEventsUntil([&] { return !t.dialog.isVisible(); }, 5000));
+    EXPECT_EQ(t.choice.choice(), QStringLiteral("304"));
 }
 
 } // namespace

@@ -98,7 +98,7 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
 }
 
 AgentNoticeUnit::AgentNoticeUnit(const Needs& n)
-    : acdGroups(n.dispatch.tabAcdAgent, n.core.link.ctiLink, n.core.station.settings),
+    : acdGroups(n.dispatch.tabAcdAgent, n.core.link.ctiLink, n.core.station.settings, n.core.shared.texts.order()),
       statistics(n.agent.connectFrm, n.agentSession.statusBar), autoLogoffNotice(n.core.link.ctiLink),
       bluetoothLogoffNotice(n.core.link.ctiLink)
 {

@@ -34,9 +34,6 @@ DatabaseWindowsUnit::DatabaseWindowsUnit(const Needs& n)
 {
     QObject::connect(&n.decoder.features, &CallFeatureAccess::directoryCardRequested, &windows,
                      &history::HistoryWindows::newDirectoryCard);
-    // Queued: the handler that wrote the contact ends before the calls' lookups are reset.
-    QObject::connect(&directory, &history::DirectoryBook::contactsChanged, &n.decoder.correspondents,
-                     &cti::CorrespondentNumbers::directoryChanged, Qt::QueuedConnection);
     QObject::connect(&n.dispatch.login, &session::LoginSequence::historyNoticeRequested, &windows,
                      &history::HistoryWindows::warnLargeHistory);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &windows,

@@ -2,10 +2,10 @@
 
 #include "voicemail/boitemessage.h"
 #include "foundation/texts.h"
+#include "foundation/windows/headersort.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QPainter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -92,8 +92,11 @@ void BoiteMessageWindow::build()
         listing->setColumnWidth(0, px(475));
         listing->setColumnWidth(1, px(1800));
         listing->setColumnWidth(2, px(1800));
-        listing->header()->setSectionsClickable(true);
         m_lists[std::size_t(i)] = listing;
+        // The state column sorts descending, the date and the caller ascending, at every click.
+        m_sorts[std::size_t(i)] = new foundation::HeaderSort(*listing, texts.order(), [](int column) {
+            return column == 0 ? Qt::DescendingOrder : Qt::AscendingOrder;
+        });
         for (int b = 0; b < kButtonCount; ++b) {
             auto* toolButton = new QToolButton(tab);
             toolButton->setObjectName(QString::fromLatin1(kButtonNames[b]) + QStringLiteral("_%1").arg(i));
@@ -114,10 +117,6 @@ void BoiteMessageWindow::build()
         connect(listing, &QTreeWidget::itemDoubleClicked, this, [this, i](QTreeWidgetItem* item) {
             m_mailbox.itemClick(i, item->data(0, Qt::UserRole).toInt());
             m_mailbox.doubleClick(i);
-        });
-        connect(listing->header(), &QHeaderView::sectionClicked, listing, [listing](int column) {
-            listing->header()->setSortIndicator(column, column == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
-            listing->setSortingEnabled(true);
         });
     }
     // Setting each tab's caption left the last one shown.
@@ -177,15 +176,14 @@ void BoiteMessageWindow::populate()
 {
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* listing = ListView1(i);
-        const bool sorting = listing->isSortingEnabled();
-        listing->setSortingEnabled(false);
+        foundation::HeaderSort& sort = *m_sorts[std::size_t(i)];
         listing->clear();
         for (const MessageRow& l : m_mailbox.rows(i)) {
-            auto* item = new QTreeWidgetItem(listing, {QString(), l.column2, l.column3});
+            QTreeWidgetItem* item = sort.addRow({QString(), l.column2, l.column3});
             item->setIcon(0, smallIcon(l.icon));
             item->setData(0, Qt::UserRole, l.tag);
         }
-        listing->setSortingEnabled(sorting);
+        sort.refilled();
         // The stored widths were made for a smaller system font: a date or caller that would be
         // cut widens its column.
         const QAbstractItemView& view = *listing;

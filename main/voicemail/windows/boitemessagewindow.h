@@ -12,7 +12,10 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 
-namespace dalvora::foundation { class Texts; }
+namespace dalvora::foundation {
+class HeaderSort;
+class Texts;
+} // namespace dalvora::foundation
 
 namespace dalvora::voicemail {
 
@@ -60,6 +63,7 @@ private:
     KeypadPlacement& m_keypad;
     QTabWidget* m_folder = nullptr;
     std::array<QTreeWidget*, 2> m_lists{};
+    std::array<foundation::HeaderSort*, 2> m_sorts{};
     std::array<std::array<QToolButton*, kButtonCount>, 2> m_buttons{};
     // Each tab's call-back button, shown or not, and the list the logic last gave the focus.
     std::array<bool, 2> m_callBack{};

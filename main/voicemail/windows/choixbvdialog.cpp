@@ -1,13 +1,13 @@
 #include "voicemail/windows/choixbvdialog.h"
 
 #include "foundation/texts.h"
+#include "foundation/windows/headersort.h"
 #include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -52,9 +52,7 @@ ChoixBvDialog::ChoixBvDialog(ChoixBv& choice, const foundation::Texts& texts, QW
     m_list->setColumnWidth(0, px(2500));
     m_list->setColumnWidth(1, px(2000));
     m_list->setMinimumSize(px(4700), px(2600));
-    connect(m_list->header(), &QHeaderView::sectionClicked, m_list, [this](int column) {
-        m_list->sortItems(column, Qt::AscendingOrder);
-    });
+    m_sort = new foundation::HeaderSort(*m_list, texts.order(), [](int) { return Qt::AscendingOrder; });
     auto* inFrame = new QVBoxLayout(frameBox);
     inFrame->addWidget(m_list);
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
@@ -104,10 +102,11 @@ void ChoixBvDialog::populate()
     const QIcon icon = subscriberIcon();
     for (int i = 0; i < m_choice.rows().size(); ++i) {
         const SubscriberRow& l = m_choice.rows().at(i);
-        auto* item = new QTreeWidgetItem(m_list, {l.nameText, l.mailboxNumber});
+        QTreeWidgetItem* item = m_sort->addRow({l.nameText, l.mailboxNumber});
         item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, i);
     }
+    m_sort->refilled();
     m_list->clearSelection();
     m_list->setCurrentItem(nullptr);
 }

@@ -9,6 +9,8 @@
 class QPushButton;
 class QTreeWidget;
 
+namespace dalvora::foundation { class HeaderSort; }
+
 namespace dalvora::voicemail {
 
 class ChoixBvDialog : public QDialog {
@@ -29,6 +31,7 @@ private:
 
     ChoixBv& m_choice;
     QTreeWidget* m_list;
+    foundation::HeaderSort* m_sort = nullptr;
     QPushButton* m_ok;
     QPushButton* m_refresh;
     QPushButton* m_cancel;

@@ -1,5 +1,6 @@
 /* A C host of one component library, written from the README alone: it loads the library
- * with dlopen, creates the object through the entry points and prints every event. It reads
+ * with dlopen, takes the entry points as the installed header <dalvora/vyl.h> types them,
+ * creates the object and prints every event. It reads
  * its orders from its input, one a line, fields separated by tabs:
  *   CALL <member name> <argument>...    invokes the member found by its name
  *   INVOKE <dispid> <argument>...       invokes the member of that DISPID
@@ -19,16 +20,18 @@
 #include <string.h>
 #include <unistd.h>
 
-typedef struct VylObject VylObject;
-typedef void (*VylEventHandler)(void* context, int dispid, const char* name, int count, const char* const* arguments);
+#include <dalvora/vyl.h>
 
-static const char* (*progIdVYL)(void);
-static const char* (*clsidVYL)(void);
-static VylObject* (*vylCreateObject)(void* parent, VylEventHandler handler, void* context);
-static void (*vylDestroyObject)(VylObject* object);
-static int (*vylMemberDispid)(const char* name);
-static int (*vylInvoke)(VylObject* object, int dispid, int count, const char* const* arguments, int* result);
-static int (*vylWaitForEvents)(int milliseconds);
+/* The library's entry points, each of the type the header gives it. */
+static struct {
+    VylProgIdFunction* progId;
+    VylClsidFunction* clsid;
+    VylCreateObjectFunction* createObject;
+    VylDestroyObjectFunction* destroyObject;
+    VylMemberDispidFunction* memberDispid;
+    VylInvokeFunction* invoke;
+    VylWaitForEventsFunction* waitForEvents;
+} vyl;
 
 enum { kArgumentsMax = 8 };
 
@@ -56,7 +59,7 @@ static void onEvent(void* context, int dispid, const char* name, int count, cons
         int ran;
         for (i = 0; i < reaction.count; ++i)
             given[i] = strcmp(reaction.arguments[i], "$1") == 0 && count > 0 ? arguments[0] : reaction.arguments[i];
-        ran = vylInvoke(reaction.object, reaction.dispid, reaction.count, given, &result);
+        ran = vyl.invoke(reaction.object, reaction.dispid, reaction.count, given, &result);
         printf("HANDLED\t%d\t%d\n", ran, result);
     }
 }
@@ -100,7 +103,7 @@ static void order(VylObject* object, char* line)
     int result = 0;
     int ran;
     if (strcmp(fields[0], "DISPID") == 0 && n == 2) {
-        printf("DISPID\t%s\t%d\n", fields[1], vylMemberDispid(fields[1]));
+        printf("DISPID\t%s\t%d\n", fields[1], vyl.memberDispid(fields[1]));
         return;
     }
     if (strcmp(fields[0], "ON") == 0 && n >= 3) {
@@ -114,15 +117,15 @@ static void order(VylObject* object, char* line)
         memcpy(reaction.line, line, length);
         reaction.object = object;
         reaction.event = reaction.line + (fields[1] - line);
-        reaction.dispid = vylMemberDispid(fields[2]);
+        reaction.dispid = vyl.memberDispid(fields[2]);
         reaction.count = n - 3;
         for (i = 0; i < reaction.count; ++i)
             reaction.arguments[i] = reaction.line + (fields[3 + i] - line);
         return;
     }
     if ((strcmp(fields[0], "CALL") == 0 || strcmp(fields[0], "INVOKE") == 0) && n >= 2) {
-        const int dispid = strcmp(fields[0], "CALL") == 0 ? vylMemberDispid(fields[1]) : atoi(fields[1]);
-        ran = vylInvoke(object, dispid, n - 2, (const char* const*)(fields + 2), &result);
+        const int dispid = strcmp(fields[0], "CALL") == 0 ? vyl.memberDispid(fields[1]) : atoi(fields[1]);
+        ran = vyl.invoke(object, dispid, n - 2, (const char* const*)(fields + 2), &result);
         printf("RESULT\t%d\t%d\n", ran, result);
         return;
     }
@@ -144,22 +147,22 @@ int main(int argc, char** argv)
         printf("FAILED dlopen %s\n", dlerror());
         return 2;
     }
-    *(void**)&progIdVYL = symbol(library, "progIdVYL");
-    *(void**)&clsidVYL = symbol(library, "clsidVYL");
-    *(void**)&vylCreateObject = symbol(library, "vylCreateObject");
-    *(void**)&vylDestroyObject = symbol(library, "vylDestroyObject");
-    *(void**)&vylMemberDispid = symbol(library, "vylMemberDispid");
-    *(void**)&vylInvoke = symbol(library, "vylInvoke");
-    *(void**)&vylWaitForEvents = symbol(library, "vylWaitForEvents");
+    *(void**)&vyl.progId = symbol(library, "progIdVYL");
+    *(void**)&vyl.clsid = symbol(library, "clsidVYL");
+    *(void**)&vyl.createObject = symbol(library, "vylCreateObject");
+    *(void**)&vyl.destroyObject = symbol(library, "vylDestroyObject");
+    *(void**)&vyl.memberDispid = symbol(library, "vylMemberDispid");
+    *(void**)&vyl.invoke = symbol(library, "vylInvoke");
+    *(void**)&vyl.waitForEvents = symbol(library, "vylWaitForEvents");
 
-    object = vylCreateObject(NULL, onEvent, NULL);
+    object = vyl.createObject(NULL, onEvent, NULL);
     if (!object)
         return failed("vylCreateObject");
-    printf("READY\t%s\t%s\n", progIdVYL(), clsidVYL());
+    printf("READY\t%s\t%s\n", vyl.progId(), vyl.clsid());
     while (open) {
         struct pollfd input = {STDIN_FILENO, POLLIN, 0};
         char* end;
-        vylWaitForEvents(20);
+        vyl.waitForEvents(20);
         if (poll(&input, 1, 0) > 0) {
             const ssize_t n = read(STDIN_FILENO, pending + used, sizeof pending - 1 - used);
             if (n <= 0)
@@ -178,6 +181,6 @@ int main(int argc, char** argv)
             used -= length;
         }
     }
-    vylDestroyObject(object);
+    vyl.destroyObject(object);
     return 0;
 }
