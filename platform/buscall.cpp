@@ -16,7 +16,7 @@ QDBusMessage callWithEvents(const QDBusConnection& bus, const QDBusMessage& mess
 {
     QDBusConnection connection(bus);
     QDBusPendingCallWatcher answer(connection.asyncCall(message, timeoutMs));
-    if (!answer.isFinished()) {
+    if (!answer.isFinished() && !ProgramEnd::asked()) {
         const NestedWaits::Scope wait(NestedWaits::Kind::Events);
         QEventLoop loop;
         QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);

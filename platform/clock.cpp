@@ -28,9 +28,12 @@ namespace {
 thread_local int t_depth = 0;
 thread_local NestedWaits::Kind t_innermost = NestedWaits::Kind::Arrivals;
 thread_local std::function<void(NestedWaits::Kind)> t_startHook;
+thread_local bool t_endAsked = false;
 
 void runEvents(int ms, NestedWaits::Kind kind)
 {
+    if (t_endAsked)
+        return;
     const NestedWaits::Scope wait(kind);
     QEventLoop loop;
     if (ms <= 0) {
@@ -58,6 +61,14 @@ NestedWaits::Scope::~Scope()
     t_innermost = m_outer;
 }
 
+ProgramEnd::Run::Run() { t_endAsked = false; }
+
+ProgramEnd::Run::~Run() { t_endAsked = false; }
+
+void ProgramEnd::ask() { t_endAsked = true; }
+
+bool ProgramEnd::asked() { return t_endAsked; }
+
 int NestedWaits::depth() { return t_depth; }
 
 bool NestedWaits::innermostLetsArrivalsIn() { return t_depth == 0 || t_innermost == Kind::Arrivals; }
@@ -70,7 +81,7 @@ void pumpEventsWithArrivals(int ms) { runEvents(ms, NestedWaits::Kind::Arrivals)
 
 void sleepWithoutEvents(int ms)
 {
-    if (ms > 0)
+    if (ms > 0 && !t_endAsked)
         QThread::msleep(ulong(ms));
 }
 

@@ -81,6 +81,24 @@ decltype(auto) runNested(NestedWaits::Kind kind, Loop&& loop)
     return std::forward<Loop>(loop)();
 }
 
+// The program's end, once asked: no wait of platform's begins any more (each returns at once),
+// and a loop around a wait stops on it, for while the application quits every nested event
+// loop returns at once and a loop that went round again would spin. A program's run holds one
+// Run: the end is not asked when the run begins, nor once it is over.
+class ProgramEnd {
+public:
+    class Run {
+    public:
+        Run();
+        ~Run();
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+    };
+
+    static void ask();
+    static bool asked();
+};
+
 // Lets events run for ms milliseconds (0: only those already pending): windows, timers and
 // applications' calls go on; the CTI link's arrivals wait for the handler that waits.
 void pumpEvents(int ms);

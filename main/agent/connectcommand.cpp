@@ -39,7 +39,7 @@ ConnectCommand::ConnectCommand(Services services, QObject* parent) : QObject(par
 
 void ConnectCommand::ClickIconeConnect()
 {
-    if (!installationDone())
+    if (ending() || !installationDone())
         return;
     if (!m_s.link.flags().Flag_CnxAcceptee()) {
         m_timerConnect.stop();
@@ -86,6 +86,12 @@ bool ConnectCommand::installationDone()
     return false;
 }
 
+// The closing's waits let timers and commands run: a program that is ending connects no more.
+bool ConnectCommand::ending() const
+{
+    return m_stopped || m_s.agent.closing() || platform::ProgramEnd::asked();
+}
+
 // The stored state is read as it is, without the property's side effects.
 void ConnectCommand::toggleState()
 {
@@ -127,14 +133,23 @@ void ConnectCommand::sendData(int opcode)
                            QStringLiteral("pas de connexion au serveur : message %1 perdu").arg(opcode));
 }
 
-void ConnectCommand::armTimerConnect() { m_timerConnect.start(m_s.durations.connectDelay); }
+void ConnectCommand::armTimerConnect()
+{
+    if (!ending())
+        m_timerConnect.start(m_s.durations.connectDelay);
+}
+
+void ConnectCommand::stop()
+{
+    m_stopped = true;
+    m_timerConnect.stop();
+}
 
 void ConnectCommand::TimerConnect_Timer()
 {
     m_timerConnect.stop();
     link::LinkFlags& flags = m_s.link.flags();
-    // The closing's wait lets timers run: a program that is ending connects no more.
-    if (flags.Flag_CnxAcceptee() || m_s.agent.closing())
+    if (flags.Flag_CnxAcceptee() || ending())
         return;
     if (!m_s.sequence.EtablirConnexion())
         return;

@@ -55,6 +55,9 @@ public:
     bool TimerConnectActive() const { return m_timerConnect.isActive(); }
     // TimerConnect enabled alone, as the automation classes bring the link up.
     void armTimerConnect();
+    // The program is ending: the pending connection is dropped, and the command does nothing
+    // any more. A connection that fell due during the close would start after its end.
+    void stop();
 
 Q_SIGNALS:
     // The set-up window was cancelled: the program ends (TimerQuit).
@@ -62,12 +65,14 @@ Q_SIGNALS:
 
 private:
     bool installationDone();
+    bool ending() const;
     void toggleState();
     void sendData(int opcode);
     void copyNetworkFile();
 
     Services m_s;
     QTimer m_timerConnect;
+    bool m_stopped = false;
 };
 
 } // namespace dalvora::agent

@@ -105,12 +105,14 @@ bool ConnectionSequence::connectToServer()
 }
 
 // No time limit: the wait lasts as long as the connection attempt, which the link itself
-// ends (acceptance, refusal, socket error, close, the agent's log-off).
+// ends (acceptance, refusal, socket error, close, the agent's log-off), or until the
+// program's end is asked: from then on the nested loop returns at once and nothing would
+// move the attempt on.
 void ConnectionSequence::waitForServer()
 {
     link::CtiLink& link = m_state.link;
     while (link::WinsockCls* socket = link.objSocket()) {
-        if (socket->EtatConnection() != kConnecting)
+        if (socket->EtatConnection() != kConnecting || platform::ProgramEnd::asked())
             return;
         QEventLoop loop;
         connect(socket, &QObject::destroyed, &loop, &QEventLoop::quit);

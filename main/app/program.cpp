@@ -39,6 +39,7 @@
 #include "app/wiring/terminationsignal.h"
 #include "app/wiring/voicemailwiring.h"
 #include "app/wiring/windowswiring.h"
+#include "platform/clock.h"
 #include "agent/windows/connectwindow.h"
 #include "voicemail/windows/voicemailviews.h"
 
@@ -48,6 +49,7 @@ namespace dalvora::app {
 
 int runProgram(const QString& line, ProgramHost& host)
 {
+    const platform::ProgramEnd::Run run;
     TerminationSignal termination;
     StationUnit station(line, host);
     if (station.state.setupOnly)
@@ -72,11 +74,11 @@ int runProgram(const QString& line, ProgramHost& host)
     SupervisionUnit supervision(SupervisionUnit::Needs{.core = core, .agent = agent, .history = history, .calls = calls,
                                                        .voiceMail = voiceMail, .chat = chat.agents,
                                                        .datagramPort = ports.boardDatagrams});
-    const auto endProgram = [&host] { host.end(0); };
+    const auto endProgram = [&host] { quitProgram(host); };
     SessionUnit session(
         {.core = core, .agent = agent, .history = history, .endProgram = endProgram, .callTray = callTray,
          .voiceMail = voiceMail});
-    MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
+    MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .session = session, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
     SimulatedLineUnit simulatedLines({.core = core, .calls = calls, .mainWindow = main});

@@ -9,6 +9,7 @@
 #include "singleinstance.h"
 #include "texts.h"
 #include "common/dialhandoff.h"
+#include "platform/clock.h"
 #include "platform/numbers.h"
 
 #include <QThread>
@@ -88,6 +89,11 @@ void Dalvora::readSimulatedLineSettings()
 
 void Dalvora::closeRequest()
 {
+    // A request that comes once the end is on its way, a second SIGTERM, adds nothing to it.
+    if (platform::ProgramEnd::asked())
+        return;
+    // A connection due within the close would begin once the end is asked.
+    m_peers.close.stopConnecting();
     Q_EMIT hourglass();
     Q_EMIT unloadQualification();
     m_peers.close.markDisconnectionRequested();

@@ -46,6 +46,8 @@ public:
 class ClosePeers {
 public:
     virtual ~ClosePeers() = default;
+    // The agent's connect command drops its pending connection and arms none any more.
+    virtual void stopConnecting() = 0;
     virtual void EnvoyerEvtVYLQuit() = 0;
     // Flag_DemandeDeconnexion = true: the link close then shows no lost-link notice.
     virtual void markDisconnectionRequested() = 0;

@@ -75,7 +75,7 @@ protected:
     session::LinkSession linkSession;
     session::AcdAgentTable groupList{linkSession};
     test::SinkHolder socketHolder;
-    agent::ListeAcdAdmin acd{groupList, socketHolder, f.settings};
+    agent::ListeAcdAdmin acd{groupList, socketHolder, f.settings, f.texts.order()};
 };
 
 TEST_F(AcdGroupTipScreen, TheOkButtonShowsItsTipOnTheInactiveWindow)

@@ -3,6 +3,7 @@
 // refuses it), the registration sleeps its pause and is answered with its slot. The
 // application is a process of its own that reads the program's API object by introspection
 // before it calls it, at several moments counted from the program's bus name appearing.
+#include "ctiserverstate.h"
 #include "dalvoraprocess.h"
 #include "common/automation.h"
 #include "tests/support/eventwait.h"
@@ -27,17 +28,7 @@ namespace {
 
 namespace automation = common::automation;
 
-enum class Server { Answers, Silent, Down };
-
-const char* serverName(Server s)
-{
-    switch (s) {
-    case Server::Answers: return "Answers";
-    case Server::Silent: return "Silent";
-    case Server::Down: return "Down";
-    }
-    return "?";
-}
+using Server = test::CtiServerState;
 
 struct Registration {
     Server server;
@@ -46,7 +37,7 @@ struct Registration {
 
 void PrintTo(const Registration& r, std::ostream* os)
 {
-    *os << "server " << serverName(r.server) << ", " << r.afterNameMs << " ms after the name";
+    *os << "server " << test::ctiServerStateName(r.server) << ", " << r.afterNameMs << " ms after the name";
 }
 
 // The pause of the registration is 1 s: this leaves room for a loaded machine and a sanitized
@@ -194,7 +185,7 @@ TEST_P(StartupRegistration, IsAnsweredWithTheFirstSlot)
 
 std::string caseName(const ::testing::TestParamInfo<Registration>& info)
 {
-    return std::string("Server") + serverName(info.param.server) + "At" + std::to_string(info.param.afterNameMs) + "ms";
+    return std::string("Server") + test::ctiServerStateName(info.param.server) + "At" + std::to_string(info.param.afterNameMs) + "ms";
 }
 
 // From the name's appearance through the first seconds of the start-up: the connection

@@ -26,6 +26,7 @@ struct Peers final : foundation::CallTableAccess, foundation::AgentConnectionLoa
     void InitTableCom() override { steps << QStringLiteral("InitTableCom"); }
     std::optional<foundation::ActiveCall> ChercherComActive() const override { return std::nullopt; }
     void loadConnectFRM() override { steps << QStringLiteral("ConnectFRM"); }
+    void stopConnecting() override { steps << QStringLiteral("stopConnecting"); }
     void EnvoyerEvtVYLQuit() override { steps << QStringLiteral("EvtVYLQuit"); }
     void markDisconnectionRequested() override { steps << QStringLiteral("DemandeDeconnexion"); }
     void closeConnectionWindow() override { steps << QStringLiteral("closeConnectionWindow"); }
@@ -123,6 +124,7 @@ TEST(MainWindow, CloseRunsInOrder)
     QStringList order;
     // The peers' own steps are recorded in the same list through order.
     struct Tee final : foundation::ClosePeers {
+        void stopConnecting() override { order << QStringLiteral("stopConnecting"); }
         void EnvoyerEvtVYLQuit() override { order << QStringLiteral("EvtVYLQuit"); }
         void markDisconnectionRequested() override { order << QStringLiteral("DemandeDeconnexion"); }
         void closeConnectionWindow() override { order << QStringLiteral("closeConnectionWindow"); }
@@ -137,7 +139,7 @@ TEST(MainWindow, CloseRunsInOrder)
     QObject::connect(&main, &foundation::Dalvora::unloadCallByName, [&] { order << QStringLiteral("callbyname"); });
     QObject::connect(&main, &foundation::Dalvora::programEnd, [&] { order << QStringLiteral("end"); });
     main.closeRequest();
-    EXPECT_EQ(order, (QStringList{QStringLiteral("hourglass"), QStringLiteral("qualification"),
+    EXPECT_EQ(order, (QStringList{QStringLiteral("stopConnecting"), QStringLiteral("hourglass"), QStringLiteral("qualification"),
                                   QStringLiteral("DemandeDeconnexion"), QStringLiteral("EvtVYLQuit"),
                                   QStringLiteral("closeConnectionWindow"), QStringLiteral("outlook"),
                                   QStringLiteral("chats"), QStringLiteral("callbyname"), QStringLiteral("end")}));

@@ -117,6 +117,32 @@ TEST(Clock, PumpKeepsTimersRunningAndWaits)
     EXPECT_GE(clock.nowMs() - start, 39);
 }
 
+// Once the end is asked no wait begins: nothing pending runs and no sleep is slept; the
+// program's next run starts with the end not asked.
+TEST(Clock, NoWaitBeginsOnceTheEndIsAsked)
+{
+    SteadyClock clock;
+    bool ran = false;
+    {
+        const ProgramEnd::Run run;
+        EXPECT_FALSE(ProgramEnd::asked());
+        ProgramEnd::ask();
+        QTimer::singleShot(0, [&] { ran = true; });
+        const qint64 start = clock.nowMs();
+        pumpEvents(0);
+        pumpEvents(5000);
+        pumpEventsWithArrivals(5000);
+        sleepWithoutEvents(5000);
+        pumpOnceThenSleep(5000);
+        EXPECT_LT(clock.nowMs() - start, 5000);
+        EXPECT_FALSE(ran);
+        EXPECT_TRUE(ProgramEnd::asked());
+    }
+    EXPECT_FALSE(ProgramEnd::asked());
+    pumpEvents(0);
+    EXPECT_TRUE(ran);
+}
+
 // The text is the local time of day in its format, of a second the clock had reached.
 TEST(Clock, SecondTextIsTheLocalTimeInItsFormat)
 {

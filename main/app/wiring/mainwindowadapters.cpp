@@ -1,6 +1,7 @@
 #include "app/wiring/mainwindowadapters.h"
 
 #include "agent/agentevents.h"
+#include "agent/connectcommand.h"
 #include "agent/connectfrm.h"
 #include "cti/tabcom.h"
 #include "session/linkaccess.h"
@@ -26,6 +27,7 @@ void AgentWindowLoader::loadConnectFRM()
     m_agent.Load();
 }
 
+void LinkClosePeers::stopConnecting() { m_connectCommand.stop(); }
 void LinkClosePeers::EnvoyerEvtVYLQuit() { m_applications.EnvoyerEvtVYLQuit(); }
 void LinkClosePeers::markDisconnectionRequested() { m_flags.setFlag_DemandeDeconnexion(true); }
 void LinkClosePeers::closeConnectionWindow() { m_access.closeAndUnload(); }

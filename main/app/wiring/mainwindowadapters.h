@@ -1,11 +1,12 @@
 #pragma once
 // What the hidden main window foundation::Dalvora reaches in the call table, the agent
-// window and the link.
+// window, its connect command and the link.
 #include "foundation/mainwindowpeers.h"
 
 namespace dalvora::cti { class TabCom; }
 namespace dalvora::agent {
 class AgentEventPublisher;
+class ConnectCommand;
 class ConnectFRM;
 } // namespace dalvora::agent
 namespace dalvora::link {
@@ -39,10 +40,12 @@ private:
 
 class LinkClosePeers final : public foundation::ClosePeers {
 public:
-    LinkClosePeers(agent::AgentEventPublisher& applications, link::LinkFlags& flags, session::CtiLinkAccess& access)
-        : m_applications(applications), m_flags(flags), m_access(access)
+    LinkClosePeers(agent::AgentEventPublisher& applications, link::LinkFlags& flags, session::CtiLinkAccess& access,
+                   agent::ConnectCommand& connectCommand)
+        : m_applications(applications), m_flags(flags), m_access(access), m_connectCommand(connectCommand)
     {
     }
+    void stopConnecting() override;
     void EnvoyerEvtVYLQuit() override;
     void markDisconnectionRequested() override;
     void closeConnectionWindow() override;
@@ -51,6 +54,7 @@ private:
     agent::AgentEventPublisher& m_applications;
     link::LinkFlags& m_flags;
     session::CtiLinkAccess& m_access;
+    agent::ConnectCommand& m_connectCommand;
 };
 
 } // namespace dalvora::app

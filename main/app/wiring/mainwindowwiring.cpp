@@ -4,6 +4,7 @@
 #include "app/wiring/callwiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
+#include "app/wiring/sessionwiring.h"
 #include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "platform/folders.h"
@@ -18,7 +19,8 @@ MainWindowUnit::MainWindowUnit(const Needs& n)
                .dialler = n.calls.dialler,
                .softphone = &n.core.softphone.zoiper}),
       agentWindowLoader(n.agent.connectFrm),
-      closePeers(n.core.kit.applicationEvents(), n.core.link.ctiLink.flags(), n.core.link.linkAccess),
+      closePeers(n.core.kit.applicationEvents(), n.core.link.ctiLink.flags(), n.core.link.linkAccess,
+                 n.session.connectCommand),
       mainWindow(n.core.station.settings, n.core.station.logs, n.core.shared.texts, n.core.shared.durations,
                  {.instance = instance, .listeners = listeners, .handOff = handOff},
                  {.calls = callTable, .connectWindow = agentWindowLoader, .close = closePeers}, n.ports)

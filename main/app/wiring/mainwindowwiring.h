@@ -12,12 +12,14 @@ namespace dalvora::app {
 
 struct AgentWindowUnit;
 struct CallUnit;
+struct SessionUnit;
 
 struct MainWindowUnit {
     struct Needs {
         ProgramCore core;
         AgentWindowUnit& agent;
         CallUnit& calls;
+        SessionUnit& session;
         foundation::Dalvora::Ports ports; // the host's
     };
     explicit MainWindowUnit(const Needs& needs);

@@ -12,6 +12,7 @@ class LogOffQuit;
 
 namespace dalvora::app {
 
+class ProgramHost;
 class TerminationSignal;
 
 struct ProgramEndSources {
@@ -22,8 +23,12 @@ struct ProgramEndSources {
     TerminationSignal& termination;
 };
 
-// Each end runs `end` from the event loop, once the request's own handling is over. These are
-// the only ends: closing a window, the last one included, never ends the program.
+// The program's end with code 0: the end is asked (platform), then the host ends the event loop.
+void quitProgram(ProgramHost& host);
+
+// Each request stops the connect command and asks the end at once, then runs `end` from the
+// event loop, once the request's own handling is over. These are the only ends: closing a
+// window, the last one included, never ends the program.
 void wireProgramEnd(const ProgramEndSources& sources, const std::function<void()>& end);
 
 } // namespace dalvora::app

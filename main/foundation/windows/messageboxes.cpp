@@ -7,9 +7,12 @@
 namespace dalvora::foundation {
 namespace {
 
+// Once the program's end is asked no box opens: Qt would close it at once, unanswered.
 int run(QMessageBox::Icon icon, const QString& text, const QString& title,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault, QWidget* parent)
 {
+    if (platform::ProgramEnd::asked())
+        return QMessageBox::NoButton;
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byDefault);
