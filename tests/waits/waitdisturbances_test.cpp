@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -86,12 +87,18 @@ public:
     WaitStart(const WaitStart&) = delete;
     WaitStart& operator=(const WaitStart&) = delete;
 
-    // The next wait begun on the program's thread inside at least minDepth waits is held.
-    void arm(int minDepth)
+    // The next wait of that kind (any when none is given) begun on the program's thread inside
+    // at least minDepth waits is held.
+    // With after, only once a wait of that other kind has begun; a wait nested deeper than
+    // maxDepth is not held.
+    void arm(int minDepth, int maxDepth, std::optional<NestedWaits::Kind> kind, std::optional<NestedWaits::Kind> after)
     {
         std::lock_guard lock(m_mutex);
         m_armed = true;
         m_minDepth = minDepth;
+        m_maxDepth = maxDepth;
+        m_kind = kind;
+        m_after = after;
         m_reached = false;
         m_released = false;
     }
@@ -109,10 +116,15 @@ public:
     }
 
 private:
-    void started(NestedWaits::Kind)
+    void started(NestedWaits::Kind kind)
     {
         std::unique_lock lock(m_mutex);
-        if (!m_armed || NestedWaits::depth() < m_minDepth)
+        if (m_armed && m_after && *m_after == kind) {
+            m_after.reset();
+            return;
+        }
+        if (!m_armed || m_after || NestedWaits::depth() < m_minDepth || NestedWaits::depth() > m_maxDepth
+            || (m_kind && *m_kind != kind))
             return;
         m_armed = false;
         m_reached = true;
@@ -125,6 +137,9 @@ private:
     std::condition_variable m_changed;
     bool m_armed = false;
     int m_minDepth = 1;
+    int m_maxDepth = 1;
+    std::optional<NestedWaits::Kind> m_kind;
+    std::optional<NestedWaits::Kind> m_after;
     bool m_reached = false;
     bool m_released = false;
 };
@@ -202,8 +217,9 @@ struct World {
         return p.read<QMessageBox*>([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
     }
 
-    // The agent answers the box shown with that button, if a box is still shown.
-    void answer(QMessageBox::StandardButton button)
+    // The agent answers the box shown with that button, if a box is still shown; then waits
+    // for the box to go, unless what follows the answer is held (untilGone false).
+    void answer(QMessageBox::StandardButton button, bool untilGone = true)
     {
         QMessageBox* box = shownBox();
         if (!box)
@@ -213,7 +229,8 @@ struct World {
         EXPECT_EQ(p.read<QAbstractButton*>([box] { return static_cast<QAbstractButton*>(box->defaultButton()); }),
                   p.read<QAbstractButton*>([box, button] { return box->button(button); }));
         p.gui([&] { EXPECT_TRUE(keyboard.type(box, QStringLiteral("\r"))); });
-        p.waitFor([box] { return QApplication::activeModalWidget() != box; });
+        if (untilGone)
+            p.waitFor([box] { return QApplication::activeModalWidget() != box; });
     }
 
     // A step of the set-up; false, with a failure naming it, when it did not hold.
@@ -275,6 +292,11 @@ struct Handler {
     // The depth of the handler's wait among the waits in progress: the log-in's pause runs
     // inside the wait for the connection.
     int depth = 1;
+    // The kind of the handler's wait, where waits of the other kind come first, the kind of a
+    // wait that begins before it, and the deepest it may be nested (not inside that wait).
+    std::optional<NestedWaits::Kind> kind = std::nullopt;
+    std::optional<NestedWaits::Kind> after = std::nullopt;
+    int maxDepth = std::numeric_limits<int>::max();
 };
 
 bool reachedByHook(World&, WaitStart& start) { return start.reached(); }
@@ -522,6 +544,70 @@ const Handler kConfigurationQuestion{
     },
 };
 
+// The same dialog's log-off, the pause before the log-in, and the log-in, once the agent has
+// answered yes: disturbed at the first wait that lets events run after the question's.
+const Handler kConfigurationReconnection{
+    "ConfigurationReconnection",
+    [](World& w) {
+        w.second.emplace(test::FakeCtiServer::OnPort{kConfiguredPort});
+        if (!World::step(w.second->port() == kConfiguredPort, "the configured port is free") || !w.s.logIn()
+            || !w.callInCommunication())
+            return false;
+        QAction* entry = w.p.read<QAction*>([&] { return w.p.windows().connectWindow.action(agent::menu::kMnuConfiguration); });
+        w.p.post([entry] { entry->trigger(); });
+        const auto dialog = [&w] { return w.p.windows().configuration.window(); };
+        if (!w.p.waitFor([&] { return dialog() && dialog()->isVisible() && dialog()->windowHandle()->isExposed(); }))
+            return false;
+        foundation::ConfigVylWindow* d = w.p.read<foundation::ConfigVylWindow*>(dialog);
+        w.p.gui([&] {
+            d->move(40, 40);
+            d->raise();
+            d->TabConfig()->setCurrentIndex(1);
+        });
+        // The new server's port and the new extension, typed over the old ones.
+        w.p.gui([&] {
+            for (const auto& [tab, box, text] : {std::tuple{0, "NumSocket", QString::number(kConfiguredPort)},
+                                                 std::tuple{1, "NumTelephone", QStringLiteral("202")}}) {
+                d->TabConfig()->setCurrentIndex(tab);
+                auto* edit = d->findChild<QLineEdit*>(QString::fromLatin1(box));
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClicks(edit, text);
+            }
+        });
+        // The next log-in takes the stored identity.
+        w.p.gui([&] { QTest::mouseClick(d->findChild<QWidget*>(QStringLiteral("CheckIdentification")), Qt::LeftButton); });
+        return World::step(w.p.read<bool>([&] { return d->findChild<QLineEdit*>(QStringLiteral("NumTelephone"))->text() == u"202"; }),
+                           "the new extension typed");
+    },
+    // OK, and Yes to the question: the log-off, its pause, then the log-in.
+    [](World& w) {
+        w.click([&w] { return static_cast<QWidget*>(w.p.windows().configuration.window()->findChild<QPushButton*>(QStringLiteral("CdeOk"))); });
+        w.answer(QMessageBox::Yes, false);
+    },
+    reachedByHook,
+    subscriberListRefreshed,
+    noAnswer,
+    [](Disturbance) { return QByteArray(); },
+    [](World& w, Disturbance d) {
+        EXPECT_TRUE(w.harness.folder().read(QStringLiteral("file/101.txt")).contains("Tel=202\r\n"));
+        EXPECT_TRUE(w.p.waitFor([&] { return w.p.windows().configuration.window() == nullptr; })) << "the dialog stays";
+        if (d == Disturbance::EndAsked)
+            return;
+        // Logged in again on the new server and extension, as the agent answered.
+        test::FakeCtiServer& second = *w.second;
+        EXPECT_TRUE(second.waitForConnection(10000)) << qPrintable(second.lastError());
+        const QByteArray login = "0007000003202" + test::ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
+                                 + "0001000008101@8642";
+        EXPECT_TRUE(second.expect(login, 10000)) << qPrintable(second.lastError());
+    },
+    1,
+    NestedWaits::Kind::Events,
+    NestedWaits::Kind::Arrivals,
+    1,
+};
+
 // The server's ready message while the pause forwarding of the whole set (PBX 102) is on:
 // the forwarding is cancelled, and the ready state waits for the cancel.
 const Handler kForwardingCancellation{
@@ -737,7 +823,7 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
         {
             // A script that stops early does not hold the program.
             const auto released = qScopeGuard([&] { start.release(); });
-            start.arm(h.depth);
+            start.arm(h.depth, h.maxDepth, h.kind, h.after);
             h.act(w);
             ASSERT_TRUE(h.reached(w, start)) << "the handler's wait did not begin";
             disturb(w, h, disturbance);
@@ -781,7 +867,7 @@ const Disturbance kDisturbances[] = {Disturbance::CallCleared,  Disturbance::Cal
 
 INSTANTIATE_TEST_SUITE_P(Rows, ProgramWaitsOnScreen,
                          ::testing::Combine(::testing::Values(&kDialPadConsultation, &kDialPadHold, &kMailboxDelete,
-                                                              &kConfigurationQuestion, &kForwardingCancellation, &kLoginPause,
+                                                              &kConfigurationQuestion, &kConfigurationReconnection, &kForwardingCancellation, &kLoginPause,
                                                               &kColleagueListenedCall, &kBoardListenedCall),
                                             ::testing::ValuesIn(kDisturbances)),
                          [](const ::testing::TestParamInfo<Row>& info) {
