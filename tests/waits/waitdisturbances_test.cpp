@@ -486,43 +486,64 @@ const Handler kMailboxDelete{
     },
 };
 
+// The configuration dialog opened from the agent menu, with a new server's port and a new
+// extension typed, while call 4711 is in communication.
+bool configurationWithANewServer(World& w)
+{
+    w.second.emplace(test::FakeCtiServer::OnPort{kConfiguredPort});
+    if (!World::step(w.second->port() == kConfiguredPort, "the configured port is free") || !w.s.logIn()
+        || !w.callInCommunication())
+        return false;
+    QAction* entry = w.p.read<QAction*>([&] { return w.p.windows().connectWindow.action(agent::menu::kMnuConfiguration); });
+    w.p.post([entry] { entry->trigger(); });
+    const auto dialog = [&w] { return w.p.windows().configuration.window(); };
+    if (!w.p.waitFor([&] { return dialog() && dialog()->isVisible() && dialog()->windowHandle()->isExposed(); }))
+        return false;
+    foundation::ConfigVylWindow* d = w.p.read<foundation::ConfigVylWindow*>(dialog);
+    w.p.gui([&] {
+        d->move(40, 40);
+        d->raise();
+        d->TabConfig()->setCurrentIndex(1);
+    });
+    // The new server's port and the new extension, typed over the old ones.
+    w.p.gui([&] {
+        for (const auto& [tab, box, text] : {std::tuple{0, "NumSocket", QString::number(kConfiguredPort)},
+                                             std::tuple{1, "NumTelephone", QStringLiteral("202")}}) {
+            d->TabConfig()->setCurrentIndex(tab);
+            auto* edit = d->findChild<QLineEdit*>(QString::fromLatin1(box));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, text);
+        }
+    });
+    // The next log-in takes the stored identity.
+    w.p.gui([&] { QTest::mouseClick(d->findChild<QWidget*>(QStringLiteral("CheckIdentification")), Qt::LeftButton); });
+    return World::step(w.p.read<bool>([&] { return d->findChild<QLineEdit*>(QStringLiteral("NumTelephone"))->text() == u"202"; }),
+                       "the new extension typed");
+}
+
+// The new extension stored and the dialog gone; the log-in again on the new server and
+// extension, as the agent answered, unless the end was asked.
+void configurationAfter(World& w, Disturbance d)
+{
+    EXPECT_TRUE(w.harness.folder().read(QStringLiteral("file/101.txt")).contains("Tel=202\r\n"));
+    EXPECT_TRUE(w.p.waitFor([&] { return w.p.windows().configuration.window() == nullptr; })) << "the dialog stays";
+    if (d == Disturbance::EndAsked)
+        return;
+    // Logged in again on the new server and extension, as the agent answered.
+    test::FakeCtiServer& second = *w.second;
+    EXPECT_TRUE(second.waitForConnection(10000)) << qPrintable(second.lastError());
+    const QByteArray login = "0007000003202" + test::ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
+                             + "0001000008101@8642";
+    EXPECT_TRUE(second.expect(login, 10000)) << qPrintable(second.lastError());
+}
+
 // The configuration dialog's OK with a new extension asks whether to log in again now; Yes logs
 // off, pauses and logs in on the new extension.
 const Handler kConfigurationQuestion{
     "ConfigurationQuestion",
-    [](World& w) {
-        w.second.emplace(test::FakeCtiServer::OnPort{kConfiguredPort});
-        if (!World::step(w.second->port() == kConfiguredPort, "the configured port is free") || !w.s.logIn()
-            || !w.callInCommunication())
-            return false;
-        QAction* entry = w.p.read<QAction*>([&] { return w.p.windows().connectWindow.action(agent::menu::kMnuConfiguration); });
-        w.p.post([entry] { entry->trigger(); });
-        const auto dialog = [&w] { return w.p.windows().configuration.window(); };
-        if (!w.p.waitFor([&] { return dialog() && dialog()->isVisible() && dialog()->windowHandle()->isExposed(); }))
-            return false;
-        foundation::ConfigVylWindow* d = w.p.read<foundation::ConfigVylWindow*>(dialog);
-        w.p.gui([&] {
-            d->move(40, 40);
-            d->raise();
-            d->TabConfig()->setCurrentIndex(1);
-        });
-        // The new server's port and the new extension, typed over the old ones.
-        w.p.gui([&] {
-            for (const auto& [tab, box, text] : {std::tuple{0, "NumSocket", QString::number(kConfiguredPort)},
-                                                 std::tuple{1, "NumTelephone", QStringLiteral("202")}}) {
-                d->TabConfig()->setCurrentIndex(tab);
-                auto* edit = d->findChild<QLineEdit*>(QString::fromLatin1(box));
-                edit->setFocus();
-                edit->selectAll();
-                QTest::keyClick(edit, Qt::Key_Backspace);
-                QTest::keyClicks(edit, text);
-            }
-        });
-        // The next log-in takes the stored identity.
-        w.p.gui([&] { QTest::mouseClick(d->findChild<QWidget*>(QStringLiteral("CheckIdentification")), Qt::LeftButton); });
-        return World::step(w.p.read<bool>([&] { return d->findChild<QLineEdit*>(QStringLiteral("NumTelephone"))->text() == u"202"; }),
-                           "the new extension typed");
-    },
+    configurationWithANewServer,
     [](World& w) {
         w.click([&w] { return static_cast<QWidget*>(w.p.windows().configuration.window()->findChild<QPushButton*>(QStringLiteral("CdeOk"))); });
     },
@@ -530,57 +551,14 @@ const Handler kConfigurationQuestion{
     subscriberListRefreshed,
     [](World& w, Disturbance) { w.answer(QMessageBox::Yes); },
     [](Disturbance) { return QByteArray(); },
-    [](World& w, Disturbance d) {
-        EXPECT_TRUE(w.harness.folder().read(QStringLiteral("file/101.txt")).contains("Tel=202\r\n"));
-        EXPECT_TRUE(w.p.waitFor([&] { return w.p.windows().configuration.window() == nullptr; })) << "the dialog stays";
-        if (d == Disturbance::EndAsked)
-            return;
-        // Logged in again on the new server and extension, as the agent answered.
-        test::FakeCtiServer& second = *w.second;
-        EXPECT_TRUE(second.waitForConnection(10000)) << qPrintable(second.lastError());
-        const QByteArray login = "0007000003202" + test::ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
-                                 + "0001000008101@8642";
-        EXPECT_TRUE(second.expect(login, 10000)) << qPrintable(second.lastError());
-    },
+    configurationAfter,
 };
 
 // The same dialog's log-off, the pause before the log-in, and the log-in, once the agent has
 // answered yes: disturbed at the first wait that lets events run after the question's.
 const Handler kConfigurationReconnection{
     "ConfigurationReconnection",
-    [](World& w) {
-        w.second.emplace(test::FakeCtiServer::OnPort{kConfiguredPort});
-        if (!World::step(w.second->port() == kConfiguredPort, "the configured port is free") || !w.s.logIn()
-            || !w.callInCommunication())
-            return false;
-        QAction* entry = w.p.read<QAction*>([&] { return w.p.windows().connectWindow.action(agent::menu::kMnuConfiguration); });
-        w.p.post([entry] { entry->trigger(); });
-        const auto dialog = [&w] { return w.p.windows().configuration.window(); };
-        if (!w.p.waitFor([&] { return dialog() && dialog()->isVisible() && dialog()->windowHandle()->isExposed(); }))
-            return false;
-        foundation::ConfigVylWindow* d = w.p.read<foundation::ConfigVylWindow*>(dialog);
-        w.p.gui([&] {
-            d->move(40, 40);
-            d->raise();
-            d->TabConfig()->setCurrentIndex(1);
-        });
-        // The new server's port and the new extension, typed over the old ones.
-        w.p.gui([&] {
-            for (const auto& [tab, box, text] : {std::tuple{0, "NumSocket", QString::number(kConfiguredPort)},
-                                                 std::tuple{1, "NumTelephone", QStringLiteral("202")}}) {
-                d->TabConfig()->setCurrentIndex(tab);
-                auto* edit = d->findChild<QLineEdit*>(QString::fromLatin1(box));
-                edit->setFocus();
-                edit->selectAll();
-                QTest::keyClick(edit, Qt::Key_Backspace);
-                QTest::keyClicks(edit, text);
-            }
-        });
-        // The next log-in takes the stored identity.
-        w.p.gui([&] { QTest::mouseClick(d->findChild<QWidget*>(QStringLiteral("CheckIdentification")), Qt::LeftButton); });
-        return World::step(w.p.read<bool>([&] { return d->findChild<QLineEdit*>(QStringLiteral("NumTelephone"))->text() == u"202"; }),
-                           "the new extension typed");
-    },
+    configurationWithANewServer,
     // OK, and Yes to the question: the log-off, its pause, then the log-in.
     [](World& w) {
         w.click([&w] { return static_cast<QWidget*>(w.p.windows().configuration.window()->findChild<QPushButton*>(QStringLiteral("CdeOk"))); });
@@ -590,18 +568,7 @@ const Handler kConfigurationReconnection{
     subscriberListRefreshed,
     noAnswer,
     [](Disturbance) { return QByteArray(); },
-    [](World& w, Disturbance d) {
-        EXPECT_TRUE(w.harness.folder().read(QStringLiteral("file/101.txt")).contains("Tel=202\r\n"));
-        EXPECT_TRUE(w.p.waitFor([&] { return w.p.windows().configuration.window() == nullptr; })) << "the dialog stays";
-        if (d == Disturbance::EndAsked)
-            return;
-        // Logged in again on the new server and extension, as the agent answered.
-        test::FakeCtiServer& second = *w.second;
-        EXPECT_TRUE(second.waitForConnection(10000)) << qPrintable(second.lastError());
-        const QByteArray login = "0007000003202" + test::ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
-                                 + "0001000008101@8642";
-        EXPECT_TRUE(second.expect(login, 10000)) << qPrintable(second.lastError());
-    },
+    configurationAfter,
     1,
     NestedWaits::Kind::Events,
     NestedWaits::Kind::Arrivals,
