@@ -27,6 +27,7 @@ namespace {
 // thread; thread_local keeps a test's threads apart.
 thread_local int t_depth = 0;
 thread_local NestedWaits::Kind t_innermost = NestedWaits::Kind::Arrivals;
+thread_local std::function<void(NestedWaits::Kind)> t_startHook;
 thread_local bool t_endAsked = false;
 
 void runEvents(int ms, NestedWaits::Kind kind)
@@ -49,6 +50,9 @@ NestedWaits::Scope::Scope(Kind kind) : m_outer(t_innermost)
 {
     ++t_depth;
     t_innermost = kind;
+    // A copy: the hook may replace itself.
+    if (const std::function<void(Kind)> hook = t_startHook)
+        hook(kind);
 }
 
 NestedWaits::Scope::~Scope()
@@ -68,6 +72,8 @@ bool ProgramEnd::asked() { return t_endAsked; }
 int NestedWaits::depth() { return t_depth; }
 
 bool NestedWaits::innermostLetsArrivalsIn() { return t_depth == 0 || t_innermost == Kind::Arrivals; }
+
+void NestedWaits::setStartHook(std::function<void(Kind)> hook) { t_startHook = std::move(hook); }
 
 void pumpEvents(int ms) { runEvents(ms, NestedWaits::Kind::Events); }
 

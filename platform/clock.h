@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <functional>
 #include <time.h>
+#include <utility>
 
 namespace dalvora::platform {
 
@@ -63,7 +65,21 @@ public:
     // The number of waits in progress, and whether the innermost lets the link's arrivals in.
     static int depth();
     static bool innermostLetsArrivalsIn();
+
+    // For tests: runs on this thread at the start of each wait, once it counts among those in
+    // progress and before it lets anything run; an empty hook removes it.
+    static void setStartHook(std::function<void(Kind)> hook);
 };
+
+// A nested loop that is none of the waits below (a modal window's or a menu's exec(), a drag, a
+// local QEventLoop), run as a wait of its kind: every nested loop of the program declares its
+// kind here or through the waits below.
+template <typename Loop>
+decltype(auto) runNested(NestedWaits::Kind kind, Loop&& loop)
+{
+    const NestedWaits::Scope wait(kind);
+    return std::forward<Loop>(loop)();
+}
 
 // The program's end, once asked: no wait of platform's begins any more (each returns at once),
 // and a loop around a wait stops on it, for while the application quits every nested event

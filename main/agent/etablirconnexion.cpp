@@ -111,8 +111,6 @@ bool ConnectionSequence::connectToServer()
 void ConnectionSequence::waitForServer()
 {
     link::CtiLink& link = m_state.link;
-    // The server's answer is what the wait is for: the link's frames run inside it.
-    const platform::NestedWaits::Scope arrivals(platform::NestedWaits::Kind::Arrivals);
     while (link::WinsockCls* socket = link.objSocket()) {
         if (socket->EtatConnection() != kConnecting || platform::ProgramEnd::asked())
             return;
@@ -123,7 +121,8 @@ void ConnectionSequence::waitForServer()
             connect(window, &link::FrmWinsock::unloaded, &loop, &QEventLoop::quit);
             connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
         }
-        loop.exec();
+        // The server's answer is what the wait is for: the link's frames run inside it.
+        platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { loop.exec(); });
     }
 }
 

@@ -147,8 +147,10 @@ void CallCommandDispatcher::hold(qint32 s)
         send(common::FieldString().add(u"26").add(listened).textWithoutFinalBar());
         m_peers.context.clearLigneEcoute();
         platform::pumpOnceThenSleep(m_durations.stopListeningWait);
-        if (calls[s].RefCom != ref)
+        if (calls[s].RefCom != ref) {
+            m_logs.TraceInfo(QStringLiteral(" Mise en attente abandonnee, appel termine : ") + QString::number(ref));
             return;
+        }
     }
     if (zoiper())
         m_peers.softphone->Fct_Hold(line);

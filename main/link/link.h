@@ -13,11 +13,20 @@
 // - for the server or the agent (platform::pumpEventsWithArrivals: the log-in's pause, the
 //   connection's wait for the server's answer, the identification window): the server's
 //   events go on inside the wait, each one handled whole before the next.
-// A modal window or box that a handler shows lets the server's events in too, unless it is
-// shown inside a wait of the first kind. So a handler sees a
-// later frame change what it works on only across a wait of the last kind, and a call record
-// it holds stays the same record across any wait (cti::TabCom). Pushes to the applications
-// never wait for them (appinterface/applicationclients.h).
+// A modal window, box, menu or drag waits for the agent, and a local loop for the server: each
+// declares that last kind through platform::runNested, wherever it is shown, so that the
+// stream never stays held until the agent answers. So a handler sees a later frame change what
+// it works on only across a wait of the last kind, and a call record it holds stays the same
+// record across any wait (cti::TabCom). Pushes to the applications never wait for them
+// (appinterface/applicationclients.h).
+//
+// What a handler acts on after a wait. A handler that waits (a timer, a nested loop) or opens a
+// box holds what it acts on by identity: the call's reference, the message's id, a guarded
+// pointer (QPointer) to its window. Once the wait is over it looks that up again; if it is gone
+// (the call cleared, or cleared and another set up, the list refreshed without it, the window
+// unloaded with the stream or the link, the end asked), the handler does nothing more than
+// write a trace line: no frame about it, no window or file changed for it. Tests act at each
+// wait's start through platform::NestedWaits::setStartHook.
 
 #include "link/ctiframe.h"
 #include "link/ctilink.h"

@@ -5,6 +5,7 @@
 #include "foundation/durations.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
+#include "platform/clock.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -65,8 +66,10 @@ void ChoixBv::refresh()
         }
     });
     deadline.start(m_durations.subscriberListWait);
+    // The list is a frame of the server: the link's arrivals run inside the wait, whatever
+    // wait the window that asks was opened in.
     if (!m_tables.DateListeACD())
-        awaiting.exec();
+        platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { awaiting.exec(); });
     else
         received = true;
     disconnect(finish);

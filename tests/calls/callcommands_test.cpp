@@ -1,6 +1,7 @@
 // The communication window's buttons: (code, PBX model, calls and states, softphone) to the
 // exact commands, in order.
 #include "calls/callcommands.h"
+#include "platform/clock.h"
 #include "tests/support/callsfixture.h"
 
 #include <QDir>
@@ -184,6 +185,20 @@ TEST_F(CallCommandsTest, HoldStopsTheSilentMonitoringFirst)
     EXPECT_EQ(sender.frames(), (QStringList{QStringLiteral("999800000726|2045"), QStringLiteral("999800000503|10")}));
     EXPECT_TRUE(context.ligneEcoute.isEmpty());
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" Stopper ecoute sur ligne : 2045")));
+}
+
+// The call cleared during the pause after the monitoring's stop: no hold for it, a trace line.
+TEST_F(CallCommandsTest, HoldOfACallClearedDuringThePauseSendsNothingMore)
+{
+    softphone.active = false;
+    pabx.setTypePABX(105);
+    context.ligneEcoute = QStringLiteral("2045");
+    const qint32 s = addCall(10, etat::kCommunication);
+    platform::NestedWaits::setStartHook([&](platform::NestedWaits::Kind) { calls.SupprimerCom(s); });
+    dispatcher.Execute(QStringLiteral("03"), s);
+    platform::NestedWaits::setStartHook({});
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000726|2045")});
+    EXPECT_TRUE(traceLines().contains(QStringLiteral(" Mise en attente abandonnee, appel termine : 10")));
 }
 
 TEST_F(CallCommandsTest, VoiceMailRefusesWithAMessage)

@@ -2,9 +2,13 @@
 
 #include "tests/support/ctiframes.h"
 
+#include "foundation/windows/messageboxes.h"
 #include "platform/clock.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -131,6 +135,18 @@ TEST(Connection, AHandlersWaitLetsLaterFramesInOnlyWhenItWaitsForTheServer)
         {"the server, inside events", [] {
              const platform::NestedWaits::Scope outer(platform::NestedWaits::Kind::Events);
              platform::pumpEventsWithArrivals(150);
+         }, 2},
+        // A question box the agent opens while the handler waits with events running: the
+        // agent answers it while the stream goes on.
+        {"a box, opened inside events", [] {
+             QTimer::singleShot(0, [] {
+                 QTimer::singleShot(150, [] {
+                     if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                         box->reject();
+                 });
+                 foundation::MessageBoxes().information(QStringLiteral("Message"), QStringLiteral("Dalvora"));
+             });
+             platform::pumpEvents(300);
          }, 2},
     };
     for (const Row& row : rows) {

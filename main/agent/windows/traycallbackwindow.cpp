@@ -4,6 +4,7 @@
 #include "agent/traycallback.h"
 #include "agent/windows/connectwindow.h"
 #include "agent/windows/formlogvyl.h"
+#include "platform/clock.h"
 
 #include <QAction>
 #include <QCursor>
@@ -47,7 +48,7 @@ void TrayCallbackWindow::followIcon()
 // Runs while the callback is busy: tray events that come meanwhile are dropped.
 void TrayCallbackWindow::showMenu()
 {
-    m_tray.menu()->exec(QCursor::pos());
+    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { m_tray.menu()->exec(QCursor::pos()); });
 }
 
 } // namespace dalvora::agent

@@ -37,11 +37,8 @@ std::optional<session::IdentificationAnswer> IdentificationWindowOwner::ask()
     m_logic = &logic;
     m_window = &window;
     logic.load();
-    {
-        // The agent answers while the link goes on: a close of the link closes the window.
-        const platform::NestedWaits::Scope arrivals(platform::NestedWaits::Kind::Arrivals);
-        window.exec();
-    }
+    // The agent answers while the link goes on: a close of the link closes the window.
+    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { window.exec(); });
     std::optional<session::IdentificationAnswer> answer;
     if (logic.validated())
         answer = session::IdentificationAnswer{logic.NameBv(), logic.MotPasse(), logic.NumtelAgent(), logic.TxtLineName()};

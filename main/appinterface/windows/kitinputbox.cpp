@@ -1,5 +1,7 @@
 #include "kitinputbox.h"
 
+#include "platform/clock.h"
+
 #include <QInputDialog>
 
 namespace dalvora::appinterface {
@@ -7,7 +9,9 @@ namespace dalvora::appinterface {
 std::optional<QString> KitInputBox::askText(const QString& prompt, const QString& title)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, QString(), &ok);
+    const QString text = platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] {
+        return QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, QString(), &ok);
+    });
     if (!ok)
         return std::nullopt;
     return text;

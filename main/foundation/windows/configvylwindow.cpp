@@ -1,6 +1,7 @@
 #include "foundation/windows/configvylwindow.h"
 
 #include "foundation/texts.h"
+#include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -74,8 +75,9 @@ void setText(QLineEdit* edit, const QString& text)
 
 std::optional<QString> WavFileDialog::chooseWav(const QString& description)
 {
-    const QString file =
-        QFileDialog::getOpenFileName(nullptr, description, QString(), description + QStringLiteral(" (*.wav)"));
+    const QString file = platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] {
+        return QFileDialog::getOpenFileName(nullptr, description, QString(), description + QStringLiteral(" (*.wav)"));
+    });
     if (file.isEmpty())
         return std::nullopt;
     return file;

@@ -1,6 +1,7 @@
 #include "foundation/windows/frminstallationwindow.h"
 
 #include "foundation/texts.h"
+#include "platform/clock.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -105,7 +106,7 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());
     m_shown = &dialog;
-    dialog.exec();
+    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialog.exec(); });
     m_shown = nullptr;
 }
 

@@ -17,7 +17,8 @@ int run(QMessageBox::Icon icon, const QString& text, const QString& title,
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byDefault);
     box.setWindowModality(Qt::ApplicationModal);
-    return box.exec();
+    // The agent answers while the link goes on, whatever wait the asking handler is in.
+    return platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "formfiltrage.h"
 #include "formhistorique.h"
 
+#include "platform/clock.h"
+
 #include <QLineEdit>
 
 namespace dalvora::history {
@@ -70,7 +72,7 @@ void HistoryWindows::openHistory()
     if (!m_historyWindow) {
         const auto purge = [this](QWidget& parent) {
             FormDelHistorique dialog(m_logic.purge, m_texts, m_questions, &parent);
-            dialog.exec();
+            platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialog.exec(); });
         };
         m_historyWindow = new FormHistorique(m_logic.history, m_texts, *this, purge, m_dialPad);
         m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);

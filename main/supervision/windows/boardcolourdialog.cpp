@@ -1,6 +1,7 @@
 #include "supervision/windows/boardcolourdialog.h"
 
 #include "foundation/logs.h"
+#include "platform/clock.h"
 
 #include <QColorDialog>
 #include <utility>
@@ -11,7 +12,9 @@ bool BoardBoxes::run(QDialog& box)
 {
     m_running = &box;
     m_dropped = false;
-    const bool accepted = box.exec() == QDialog::Accepted;
+    // The agent answers while the link goes on.
+    const bool accepted = platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); })
+                          == QDialog::Accepted;
     m_running = nullptr;
     // Posted from inside the handler that opened the box: deleted once it has returned.
     for (const QPointer<QWidget>& window : std::exchange(m_leaving, {}))

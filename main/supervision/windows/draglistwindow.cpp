@@ -3,6 +3,7 @@
 #include "supervision/draglists.h"
 
 #include "foundation/texts.h"
+#include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QDrag>
@@ -66,7 +67,7 @@ void DragListWindow::startDrag()
     mime->setData(mimeType(), m_list.dragStart().toLatin1());
     auto* drag = new QDrag(m_grid);
     drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
+    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { drag->exec(Qt::CopyAction | Qt::MoveAction); });
 }
 
 bool DragListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,7 @@
 #include "supervision/supervisionpeers.h"
 
 #include "foundation/texts.h"
+#include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolTip>
@@ -389,7 +391,12 @@ void SupVylWindow::runCellDrag(int row, int col)
         mime->setData(cellMimeType(), text->toUtf8());
     auto* drag = new QDrag(m_grid);
     drag->setMimeData(mime);
-    const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction);
+    // The board may unload while the agent drags: the stream goes on meanwhile.
+    const QPointer<SupVylWindow> alive(this);
+    const Qt::DropAction done = platform::runNested(platform::NestedWaits::Kind::Arrivals,
+                                                    [&] { return drag->exec(Qt::CopyAction | Qt::MoveAction); });
+    if (!alive || !m_cells)
+        return;
     m_cells->endDrag(done == Qt::MoveAction   ? CellConfiguration::Move
                      : done == Qt::CopyAction ? CellConfiguration::Copy
                                               : CellConfiguration::None);

@@ -2,6 +2,7 @@
 
 #include "foundation/texts.h"
 #include "foundation/windows/headersort.h"
+#include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ QString ChoixBvWindow::choose(const QString& excluded)
     choice.load(excluded);
     ChoixBvDialog dialogue(choice, m_texts);
     m_open = &choice;
-    dialogue.exec();
+    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialogue.exec(); });
     m_open = nullptr;
     return choice.choice();
 }
