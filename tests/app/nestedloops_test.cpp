@@ -67,6 +67,6 @@ TEST_P(NestedLoopCase, IsFoundWhereUndeclared)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, NestedLoopCase, ::testing::ValuesIn(kLoopCases),
-                         [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LoopCase>& i) { return std::string(i.param.name); });
 
 } // namespace

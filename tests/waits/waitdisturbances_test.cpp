@@ -159,8 +159,8 @@ constexpr const char* kAgentSpeedDial = "Clavier=ON\r\n"
 
 // The program logged in on the fake server, its real question boxes on the X server.
 struct World {
-    World(test::ProgramHarness& harness, test::ProgramScript& script, const QByteArray& agentMore = {})
-        : harness(harness), p(script), s(harness, script, {}, agentMore)
+    World(test::ProgramHarness& programHarness, test::ProgramScript& script, const QByteArray& agentMore = {})
+        : harness(programHarness), p(script), s(programHarness, script, {}, agentMore)
     {
         // The board's stream on a fake server of its own.
         QByteArray station = test::stationFile(s.server.port());
@@ -837,9 +837,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, ProgramWaitsOnScreen,
                                                               &kConfigurationQuestion, &kConfigurationReconnection, &kForwardingCancellation, &kLoginPause,
                                                               &kColleagueListenedCall, &kBoardListenedCall),
                                             ::testing::ValuesIn(kDisturbances)),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                             return std::string(std::get<0>(info.param)->name) + '_'
-                                    + disturbanceName(std::get<1>(info.param));
+                         [](const ::testing::TestParamInfo<Row>& i) {
+                             return std::string(std::get<0>(i.param)->name) + '_'
+                                    + disturbanceName(std::get<1>(i.param));
                          });
 
 } // namespace waitrows
