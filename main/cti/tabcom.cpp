@@ -66,6 +66,7 @@ void TabCom::InitTableCom()
         record = ComRecord();
     m_links.assign(m_nbComMax + 1, Links());
     chainIdle(1, m_nbComMax);
+    m_newReferences.clear();
     Q_EMIT communicationListClearRequested();
 }
 
@@ -224,6 +225,30 @@ qint32 TabCom::find(Pred pred) const
 qint32 TabCom::ChercherComParRefCom(qint32 refCom) const
 {
     return find([refCom](const ComRecord& r) { return r.RefCom == refCom; });
+}
+
+void TabCom::noteNewReference(qint32 refBefore, qint32 refAfter)
+{
+    // A chain of transfers leads each older reference to the newest; the references of calls
+    // that have ended since are dropped.
+    for (auto it = m_newReferences.begin(); it != m_newReferences.end();) {
+        if (it.value() == refBefore)
+            it.value() = refAfter;
+        if (ChercherComParRefCom(it.value()) == 0)
+            it = m_newReferences.erase(it);
+        else
+            ++it;
+    }
+    if (refBefore != refAfter)
+        m_newReferences.insert(refBefore, refAfter);
+}
+
+qint32 TabCom::findCallFollowingTransfers(qint32 refCom) const
+{
+    if (const qint32 index = ChercherComParRefCom(refCom))
+        return index;
+    const auto moved = m_newReferences.constFind(refCom);
+    return moved == m_newReferences.cend() ? 0 : ChercherComParRefCom(moved.value());
 }
 
 qint32 TabCom::ChercherComParEtat(qint32 etat) const

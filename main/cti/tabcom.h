@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/secondtext.h"
 
+#include <QHash>
 #include <QObject>
 #include <deque>
 #include <optional>
@@ -51,6 +52,12 @@ public:
 
     // Lookups walk the used chain from its head: first = earliest added. 0 = none.
     qint32 ChercherComParRefCom(qint32 refCom) const;
+    // A transfer went on under a new reference (event 17): a handler that held the old one
+    // across a wait finds the call under the new one.
+    void noteNewReference(qint32 refBefore, qint32 refAfter);
+    // The record of the call known by that reference when it was held, under the reference it
+    // has now; 0 when the call has ended.
+    qint32 findCallFollowingTransfers(qint32 refCom) const;
     qint32 ChercherComParEtat(qint32 etat) const;
     qint32 ChercherComActive() const;    // state 2 or 3
     qint32 ChercherComEnCours() const;   // state 3
@@ -114,6 +121,8 @@ private:
     qint32 m_nbComMax = 0;
     qint32 m_premiereCom = 0;
     qint32 m_premiereComLibre = 0;
+    // Older references of the calls that are still up, each to the one it has now.
+    QHash<qint32, qint32> m_newReferences;
     ComRecord m_outOfTable; // handed out for an index out of range, reset each time
     const ComRecord m_empty;
 };

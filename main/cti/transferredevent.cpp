@@ -153,6 +153,7 @@ Next TransferredEvent::Transferred(Decoding& d)
             return Next::Refresh;
         }
         m_tools.record(idx).RefCom = secondRef;
+        s.calls.noteNewReference(refBefore, secondRef);
         s.communication.ListView1().replace(callItem, m_tools.tag(idx));
     } else {
         idx = s.calls.ChercherComParRefCom(refBefore);

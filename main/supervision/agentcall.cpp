@@ -9,6 +9,7 @@
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/serversender.h"
+#include "platform/clock.h"
 
 #include <QTimer>
 
@@ -69,8 +70,11 @@ void AgentCall::afterPause(int ms, const QString& agent, qint32 refCom, Step ste
     m_pending = true;
     QTimer::singleShot(ms, this, [this, agent, refCom, step] {
         m_pending = false;
-        // The server may have cleared the call meanwhile, and given its record to another.
-        const qint32 index = m_s.calls.ChercherComParRefCom(refCom);
+        // The program may be ending; the server may have cleared the call meanwhile and given
+        // its record to another, or transferred it under a new reference.
+        if (platform::ProgramEnd::asked())
+            return;
+        const qint32 index = m_s.calls.findCallFollowingTransfers(refCom);
         if (index == 0) {
             m_s.logs.TraceInfo(QStringLiteral(" Appel agent abandonne, communication terminee : ")
                                + QString::number(refCom));

@@ -129,7 +129,7 @@ const MessageRecord* BoiteMessage::currentMessage() const
 
 qsizetype BoiteMessage::stillListed(const MessageRecord& chosen, const QString& action) const
 {
-    if (const qsizetype position = m_loaded ? m_s.tables.findMessage(chosen.DossierMessage, chosen.IdMessage) : 0)
+    if (const qsizetype position = m_loaded ? m_s.tables.findMessage(chosen) : 0)
         return position;
     m_s.logs.TraceInfo(QStringLiteral(" Messagerie : ") + action + QStringLiteral(" du message ") + chosen.IdMessage
                        + (m_loaded ? QStringLiteral(" sans suite, le message n'est plus dans la liste")

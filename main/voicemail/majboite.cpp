@@ -133,11 +133,15 @@ qsizetype MajBoite::ChercherMessageByText(const QString& id) const
     return 0;
 }
 
-qsizetype MajBoite::findMessage(const QString& folder, const QString& id) const
+qsizetype MajBoite::findMessage(const MessageRecord& message) const
 {
-    for (qsizetype i = 0; i < m_messages.size(); ++i)
-        if (m_messages[i].IdMessage == id && m_messages[i].DossierMessage == folder)
+    for (qsizetype i = 0; i < m_messages.size(); ++i) {
+        const MessageRecord& m = m_messages[i];
+        if (m.IdMessage == message.IdMessage && m.DossierMessage == message.DossierMessage
+            && m.DateMessage == message.DateMessage && m.HeureMessage == message.HeureMessage
+            && m.NumeroAppelant == message.NumeroAppelant)
             return i + 1;
+    }
     return 0;
 }
 

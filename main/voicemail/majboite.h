@@ -94,9 +94,10 @@ public:
     QString NomAbonne(const QString& mail) const;
     // Position of the first record whose id is that text; 0 when none.
     qsizetype ChercherMessageByText(const QString& id) const;
-    // Position of the record with that folder and id (the text generation numbers its messages
-    // within a folder); 0 when none.
-    qsizetype findMessage(const QString& folder, const QString& id) const;
+    // Position of that same message: its folder and id (the text generation numbers its
+    // messages within a folder), and its date, time and caller, since a server may give a
+    // freed id, or a renumbered one, to another message; 0 when none.
+    qsizetype findMessage(const MessageRecord& message) const;
 
     // A field of the binary messages that the format always fills with digits.
     static bool digitsOnly(QStringView text);

@@ -52,13 +52,15 @@ foundation::Durations fieldListeningPause()
 // What the server does during that second.
 struct CallChange {
     const char* name;
-    QList<QByteArray> events; // CSTA events on the agent's set
-    bool gone;                // call 4711 is no longer there
+    QList<QByteArray> events;       // CSTA events on the agent's set
+    bool gone;                      // call 4711 is no longer there
+    QByteArray reference = "4711"; // the call's reference once the events are in
 };
 const CallChange kCallChanges[] = {
     {"nothing changes", {}, false},
     {"the call is cleared", {"2001|03|4711|"}, true},
     {"the call is cleared and a new one set up", {"2001|03|4711|", "2001|06|4800|0102030499||"}, true},
+    {"the call is transferred under a new reference", {"2001|17|4711|4800|0102030405|2001||"}, false, "4800"},
 };
 
 // The subscribers the board names and the dial pad lists.
@@ -157,7 +159,8 @@ struct WaitedBoardProgram {
         for (const QByteArray& event : change.events)
             s.server.sendFrame(9999, event);
         if (!change.gone) {
-            EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, command), 5000)) << qPrintable(s.server.lastError());
+            const QByteArray sent = QByteArray(command).replace("4711", change.reference);
+            EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, sent), 5000)) << qPrintable(s.server.lastError());
             return;
         }
         EXPECT_TRUE(p.waitFor([&] { return trace().contains(kGoneTrace); })) << trace().right(400).constData();

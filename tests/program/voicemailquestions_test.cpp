@@ -84,6 +84,16 @@ const std::vector<ServerFrame> kTextRefreshWithoutMsg04 = {
     {0, "vm_msg_folder|Inbox|msg03|2026-12-15 09:03:00|0600003||True|"},
     {0, "vm_msg_folder|Inbox|msg05|2026-12-16 11:05:00|0600005||True|"},
 };
+// A server that numbers its messages again after a deletion elsewhere: the chosen message is
+// msg03 now, and msg04 another.
+const std::vector<ServerFrame> kTextRefreshRenumbered = {
+    {0, "vm_nbmsg|Inbox|0|"},
+    {0, "vm_nbmsg|Old|0|"},
+    {0, "vm_msg_folder|Inbox|msg01|2026-12-15 09:01:00|0600001||True|"},
+    {0, "vm_msg_folder|Inbox|msg02|2026-12-15 09:02:00|0600002||True|"},
+    {0, "vm_msg_folder|Inbox|msg03|2026-12-15 09:04:00|0600004||True|"},
+    {0, "vm_msg_folder|Inbox|msg04|2026-12-16 11:05:00|0600005||True|"},
+};
 const std::vector<ServerFrame> kTextRefreshRequest = {
     {9997, "vm_request_nbmsg|2001|Inbox|"},
     {9997, "vm_request_nbmsg|2001|Old|"},
@@ -104,6 +114,9 @@ const AskingCase kAskingCases[] = {
      {{226, "0009" "2026-12-16" "11:00:00" "0600009"}}, "0009,0005,0007,0010,0002", {{227, "0007"}}},
     {"BinaryDeleteOfAMessageDeletedMeanwhileSendsNothing", false, Asking::Delete, "0600010", {{227, "0010"}},
      "0002,0005,0007", {}},
+    // The server deletes the chosen message elsewhere and gives its id to a new one.
+    {"BinaryDeleteOfAnIdGivenToANewMessageMeanwhileSendsNothing", false, Asking::Delete, "0600010",
+     {{227, "0010"}, {226, "0010" "2026-12-16" "11:00:00" "0600099"}}, "0010,0005,0007,0002", {}},
     {"BinaryDeleteWithNothingMeanwhile", false, Asking::Delete, "0600010", {}, "0002,0005,0007,0010",
      {{227, "0010"}}},
     {"TextDeleteOfTheChosenAfterANewMessage", true, Asking::Delete, "0600004", kTextRefreshWithANewMessage,
@@ -111,6 +124,8 @@ const AskingCase kAskingCases[] = {
      std::vector<ServerFrame>{{9997, "vm_delete|2001|Inbox|msg04|"}} + kTextRefreshRequest},
     {"TextDeleteOfAMessageGoneFromTheRefreshSendsNothing", true, Asking::Delete, "0600004",
      kTextRefreshWithoutMsg04, "msg01,msg02,msg03,msg05", {}},
+    {"TextDeleteOfAMessageNumberedAgainSendsNothing", true, Asking::Delete, "0600004", kTextRefreshRenumbered,
+     "msg01,msg02,msg03,msg04", {}},
     {"TextDeleteWithNothingMeanwhile", true, Asking::Delete, "0600004", {}, "msg01,msg02,msg03,msg04",
      std::vector<ServerFrame>{{9997, "vm_delete|2001|Inbox|msg04|"}} + kTextRefreshRequest},
     {"BinaryDeleteWhileTheLinkClosesSendsNothing", false, Asking::Delete, "0600010", {}, nullptr, {}, true},
