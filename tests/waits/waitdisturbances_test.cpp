@@ -772,8 +772,9 @@ class ProgramWaitsOnScreen : public test::OnScreenTest, public ::testing::WithPa
 
 TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
 {
-    const auto [handler, disturbance] = GetParam();
-    const Handler& h = *handler;
+    // Named, not bound: clang 14's lambdas cannot take a structured binding.
+    const Handler& h = *std::get<0>(GetParam());
+    const Disturbance disturbance = std::get<1>(GetParam());
     foundation::Durations durations = test::fastDurations();
     // Long enough for a disturbance to come inside the waits that let it in.
     durations.stopListeningWait = 200;
