@@ -12,12 +12,12 @@
 
 namespace dalvora::platform {
 
-QDBusMessage callWithEvents(const QDBusConnection& bus, const QDBusMessage& message, int timeoutMs)
+QDBusMessage callWithEvents(const WaitSite& site, const QDBusConnection& bus, const QDBusMessage& message, int timeoutMs)
 {
     QDBusConnection connection(bus);
     QDBusPendingCallWatcher answer(connection.asyncCall(message, timeoutMs));
     if (!answer.isFinished() && !ProgramEnd::asked()) {
-        const NestedWaits::Scope wait(NestedWaits::Kind::Events);
+        const NestedWaits::Scope wait(site, NestedWaits::Kind::Events);
         QEventLoop loop;
         QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
         // The agent's clicks wait too, as they always did while another program answered.

@@ -8,11 +8,13 @@
 
 namespace dalvora::platform {
 
+struct WaitSite;
+
 // Sends message and waits at most timeoutMs for the answer, with events running but the
 // agent's input held; the CTI link's frames wait for the caller (NestedWaits::Kind::Events).
 // Not QDBus::BlockWithGui: with the Qt of Debian 12 its wait can miss an answer that comes
 // back at once, and then never end.
-QDBusMessage callWithEvents(const QDBusConnection& bus, const QDBusMessage& message, int timeoutMs);
+QDBusMessage callWithEvents(const WaitSite& site, const QDBusConnection& bus, const QDBusMessage& message, int timeoutMs);
 
 // Calls to one object of another process that the program does not wait for. They leave at
 // once, in order, so that the partner has each one as soon as it can take it; the partner

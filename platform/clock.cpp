@@ -27,14 +27,14 @@ namespace {
 // thread; thread_local keeps a test's threads apart.
 thread_local int t_depth = 0;
 thread_local NestedWaits::Kind t_innermost = NestedWaits::Kind::Arrivals;
-thread_local std::function<void(NestedWaits::Kind)> t_startHook;
+thread_local std::function<void(NestedWaits::Kind, const WaitSite&)> t_startHook;
 thread_local bool t_endAsked = false;
 
-void runEvents(int ms, NestedWaits::Kind kind)
+void runEvents(const WaitSite& site, int ms, NestedWaits::Kind kind)
 {
     if (t_endAsked)
         return;
-    const NestedWaits::Scope wait(kind);
+    const NestedWaits::Scope wait(site, kind);
     QEventLoop loop;
     if (ms <= 0) {
         loop.processEvents(QEventLoop::AllEvents);
@@ -46,13 +46,13 @@ void runEvents(int ms, NestedWaits::Kind kind)
 
 } // namespace
 
-NestedWaits::Scope::Scope(Kind kind) : m_outer(t_innermost)
+NestedWaits::Scope::Scope(const WaitSite& site, Kind kind) : m_outer(t_innermost)
 {
     ++t_depth;
     t_innermost = kind;
     // A copy: the hook may replace itself.
-    if (const std::function<void(Kind)> hook = t_startHook)
-        hook(kind);
+    if (const std::function<void(Kind, const WaitSite&)> hook = t_startHook)
+        hook(kind, site);
 }
 
 NestedWaits::Scope::~Scope()
@@ -73,22 +73,24 @@ int NestedWaits::depth() { return t_depth; }
 
 bool NestedWaits::innermostLetsArrivalsIn() { return t_depth == 0 || t_innermost == Kind::Arrivals; }
 
-void NestedWaits::setStartHook(std::function<void(Kind)> hook) { t_startHook = std::move(hook); }
+void NestedWaits::setStartHook(std::function<void(Kind, const WaitSite&)> hook) { t_startHook = std::move(hook); }
 
-void pumpEvents(int ms) { runEvents(ms, NestedWaits::Kind::Events); }
+void pumpEvents(const WaitSite& site, int ms) { runEvents(site, ms, NestedWaits::Kind::Events); }
 
-void pumpEventsWithArrivals(int ms) { runEvents(ms, NestedWaits::Kind::Arrivals); }
+void pumpEventsWithArrivals(const WaitSite& site, int ms) { runEvents(site, ms, NestedWaits::Kind::Arrivals); }
 
-void sleepWithoutEvents(int ms)
+void sleepWithoutEvents(const WaitSite& site, int ms)
 {
-    if (ms > 0 && !t_endAsked)
-        QThread::msleep(ulong(ms));
+    if (ms <= 0 || t_endAsked)
+        return;
+    const NestedWaits::Scope wait(site, NestedWaits::Kind::Asleep);
+    QThread::msleep(ulong(ms));
 }
 
-void pumpOnceThenSleep(int ms)
+void pumpOnceThenSleep(const WaitSite& site, int ms)
 {
-    pumpEvents(0);
-    sleepWithoutEvents(ms);
+    pumpEvents(site, 0);
+    sleepWithoutEvents(site, ms);
 }
 
 } // namespace dalvora::platform

@@ -39,6 +39,15 @@ inline qint64 coarseMonotonicMs()
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
 }
 
+// A place of the program that waits, by the name the program's one registry of waits gives it:
+// tests hold a wait by that name, and the table of disturbances has its rows under it.
+struct WaitSite {
+    const char* name;
+    // Why no agent, server or application can reach the wait, for a site the table has no
+    // rows for; empty for the others.
+    const char* unreached = "";
+};
+
 // The waits on this thread's one event loop. A "let pending events run" nests the
 // loop; what arrives on the CTI link meanwhile is handed on only once the handler that waits
 // has returned (the rule is written in link/link.h), so the link asks what the innermost
@@ -48,12 +57,13 @@ public:
     enum class Kind {
         Events,   // events run; the link's arrivals wait for the handler
         Arrivals, // a wait for the server or the agent: the link's arrivals run inside it
+        Asleep,   // the thread sleeps: nothing runs, what arrives is read once it wakes
     };
 
     // Marks one wait for as long as it lasts.
     class Scope {
     public:
-        explicit Scope(Kind kind);
+        Scope(const WaitSite& site, Kind kind);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -68,16 +78,16 @@ public:
 
     // For tests: runs on this thread at the start of each wait, once it counts among those in
     // progress and before it lets anything run; an empty hook removes it.
-    static void setStartHook(std::function<void(Kind)> hook);
+    static void setStartHook(std::function<void(Kind, const WaitSite&)> hook);
 };
 
 // A nested loop that is none of the waits below (a modal window's or a menu's exec(), a drag, a
 // local QEventLoop), run as a wait of its kind: every nested loop of the program declares its
 // kind here or through the waits below.
 template <typename Loop>
-decltype(auto) runNested(NestedWaits::Kind kind, Loop&& loop)
+decltype(auto) runNested(const WaitSite& site, NestedWaits::Kind kind, Loop&& loop)
 {
-    const NestedWaits::Scope wait(kind);
+    const NestedWaits::Scope wait(site, kind);
     return std::forward<Loop>(loop)();
 }
 
@@ -101,13 +111,13 @@ public:
 
 // Lets events run for ms milliseconds (0: only those already pending): windows, timers and
 // applications' calls go on; the CTI link's arrivals wait for the handler that waits.
-void pumpEvents(int ms);
+void pumpEvents(const WaitSite& site, int ms);
 // The same wait, in which the CTI link's arrivals run too: for a pause whose purpose is to
 // hear what the server says meanwhile.
-void pumpEventsWithArrivals(int ms);
+void pumpEventsWithArrivals(const WaitSite& site, int ms);
 // The thread sleeps: nothing of the program runs, not even what is pending.
-void sleepWithoutEvents(int ms);
+void sleepWithoutEvents(const WaitSite& site, int ms);
 // "Let pending events run, then sleep": one pass over what is pending, then the thread sleeps.
-void pumpOnceThenSleep(int ms);
+void pumpOnceThenSleep(const WaitSite& site, int ms);
 
 } // namespace dalvora::platform

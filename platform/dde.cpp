@@ -86,7 +86,7 @@ void DdeLink::setLinkTopic(const QString& topic)
     std::tie(m_service, m_path) = ddeAddress(topic);
 }
 
-bool DdeLink::setLinkMode(int mode)
+bool DdeLink::setLinkMode(const WaitSite& site, int mode)
 {
     m_error = 0;
     m_description.clear();
@@ -95,7 +95,7 @@ bool DdeLink::setLinkMode(int mode)
         return true;
     }
     m_mode = kClosed;
-    if (m_topic.isEmpty() || !callMethod(QStringLiteral("Ping"), {}, nullptr)) {
+    if (m_topic.isEmpty() || !callMethod(site, QStringLiteral("Ping"), {}, nullptr)) {
         // Whatever went wrong, the initiate found nobody to talk to.
         return fail(dde::kErrNoAnswer);
     }
@@ -103,12 +103,12 @@ bool DdeLink::setLinkMode(int mode)
     return true;
 }
 
-bool DdeLink::LinkRequest()
+bool DdeLink::LinkRequest(const WaitSite& site)
 {
     if (m_mode != kManual)
         return fail(dde::kErrNoLink);
     QVariant reply;
-    if (!callMethod(QStringLiteral("Request"), {m_item}, &reply)) {
+    if (!callMethod(site, QStringLiteral("Request"), {m_item}, &reply)) {
         m_caption.clear();
         return false;
     }
@@ -116,27 +116,27 @@ bool DdeLink::LinkRequest()
     return true;
 }
 
-bool DdeLink::LinkPoke()
+bool DdeLink::LinkPoke(const WaitSite& site)
 {
     if (m_mode != kManual)
         return fail(dde::kErrNoLink);
     QVariant reply;
-    if (!callMethod(QStringLiteral("Poke"), {m_item, m_caption}, &reply))
+    if (!callMethod(site, QStringLiteral("Poke"), {m_item, m_caption}, &reply))
         return false;
     return reply.toBool() || fail(dde::kErrRefused);
 }
 
-bool DdeLink::LinkExecute(const QString& command)
+bool DdeLink::LinkExecute(const WaitSite& site, const QString& command)
 {
     if (m_mode != kManual)
         return fail(dde::kErrNoLink);
     QVariant reply;
-    if (!callMethod(QStringLiteral("Execute"), {command}, &reply))
+    if (!callMethod(site, QStringLiteral("Execute"), {command}, &reply))
         return false;
     return reply.toBool() || fail(dde::kErrRefused);
 }
 
-bool DdeLink::callMethod(const QString& method, const QVariantList& arguments, QVariant* reply)
+bool DdeLink::callMethod(const WaitSite& site, const QString& method, const QVariantList& arguments, QVariant* reply)
 {
     m_error = 0;
     m_description.clear();
@@ -146,7 +146,7 @@ bool DdeLink::callMethod(const QString& method, const QVariantList& arguments, Q
         QDBusMessage::createMethodCall(m_service, m_path, QLatin1String(dde::kTopicInterface), method);
     callInfo.setAutoStartService(false);
     callInfo.setArguments(arguments);
-    const QDBusMessage r = callWithEvents(m_bus, callInfo, m_timeout);
+    const QDBusMessage r = callWithEvents(site, m_bus, callInfo, m_timeout);
     if (r.type() == QDBusMessage::ErrorMessage) {
         bool closed = false;
         const int number = ddeErrorOf(QDBusError(r), &closed);

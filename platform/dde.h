@@ -36,7 +36,8 @@ public:
     void setLinkTopic(const QString& topic);
     const QString& LinkTopic() const { return m_topic; }
     // kManual opens the conversation (error 282 when nobody serves the topic); kClosed ends it.
-    bool setLinkMode(int mode);
+    // Each call to the partner is a wait of the caller's, named by site.
+    bool setLinkMode(const WaitSite& site, int mode);
     int LinkMode() const { return m_mode; }
     void setLinkItem(const QString& item) { m_item = item; }
     const QString& LinkItem() const { return m_item; }
@@ -45,16 +46,16 @@ public:
 
     // The partner's text of LinkItem into Caption; a request that gets no answer leaves an
     // empty caption rather than the previous answer.
-    bool LinkRequest();
+    bool LinkRequest(const WaitSite& site);
     // Caption into the partner's LinkItem.
-    bool LinkPoke();
-    bool LinkExecute(const QString& command);
+    bool LinkPoke(const WaitSite& site);
+    bool LinkExecute(const WaitSite& site, const QString& command);
 
     int error() const { return m_error; }
     const QString& errorDescription() const { return m_description; }
 
 private:
-    bool callMethod(const QString& method, const QVariantList& arguments, QVariant* reply);
+    bool callMethod(const WaitSite& site, const QString& method, const QVariantList& arguments, QVariant* reply);
     bool fail(int numberValue, const QString& description = {});
 
     QDBusConnection m_bus;

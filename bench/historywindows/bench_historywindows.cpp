@@ -55,9 +55,9 @@ struct NoCard final : history::CustomerCardPeers {
     void EnvoyerViewDataCTI(const QString&, const QString&, const QString&) override {}
 };
 struct NoQuestions final : foundation::UserQuestions {
-    void errorMessage(const QString&, const QString&) override {}
-    void message(const QString&, const QString&) override {}
-    bool yesNoQuestion(const QString&, const QString&) override { return false; }
+    void errorMessage(const platform::WaitSite&, const QString&, const QString&) override {}
+    void message(const platform::WaitSite&, const QString&, const QString&) override {}
+    bool yesNoQuestion(const platform::WaitSite&, const QString&, const QString&) override { return false; }
 };
 struct NoWindows final : history::AgentDbWindows {
     void openDirectory() override {}

@@ -132,9 +132,9 @@ public:
 };
 class NoQuestions final : public foundation::UserQuestions {
 public:
-    void errorMessage(const QString&, const QString&) override {}
-    void message(const QString&, const QString&) override {}
-    bool yesNoQuestion(const QString&, const QString&) override { return false; }
+    void errorMessage(const platform::WaitSite&, const QString&, const QString&) override {}
+    void message(const platform::WaitSite&, const QString&, const QString&) override {}
+    bool yesNoQuestion(const platform::WaitSite&, const QString&, const QString&) override { return false; }
 };
 class NoNeighbours final : public link::LinkCloseObserver {
 public:

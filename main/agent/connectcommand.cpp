@@ -1,4 +1,5 @@
 #include "connectcommand.h"
+#include "foundation/waits.h"
 
 #include "agent/agentmenu.h"
 #include "agent/connectfrm.h"
@@ -48,7 +49,7 @@ void ConnectCommand::ClickIconeConnect()
         menu.setEnabled(menu::kMnuDeconnexion, false);
         menu.setEnabled(menu::kMnuDisponible, false);
         menu.setEnabled(menu::kMnuConnexion, true);
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kConnectIconPause, 0);
         return;
     }
     toggleState();

@@ -1,4 +1,5 @@
 #include "connectfrm.h"
+#include "foundation/waits.h"
 
 #include "agent/agentevents.h"
 #include "agent/agentlink.h"
@@ -114,10 +115,10 @@ void ConnectFRM::QueryUnload()
         return;
     m_closing = true;
     Q_EMIT trayRemoveRequested();
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kQuitPause, 0);
     m_s.applications.EnvoyerEvtVYLQuit();
-    platform::pumpEvents(0);
-    platform::pumpEvents(m_s.durations.agentQuitPause);
+    platform::pumpEvents(waits::kQuitPause, 0);
+    platform::pumpEvents(waits::kQuitPause, m_s.durations.agentQuitPause);
     m_s.link.CloseLinkWindow();
     Q_EMIT programEndRequested();
 }
@@ -228,9 +229,9 @@ bool ConnectFRM::sendReport(int opcode, bool pumpWithoutLink, quint64 generation
     const bool linked = m_s.socket.ObjSocket() != nullptr;
     if (linked) {
         m_s.sender.EnvoyerServeur(opcode, QString());
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kReportPause, 0);
     } else if (pumpWithoutLink) {
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kReportPause, 0);
     }
     // An assignment made while events ran owns the tray now, and so does a close of the link
     // (it shows the agent disconnected, with the connect command): the state reported is over.
@@ -404,7 +405,7 @@ void ConnectFRM::forwardForPause(qint32 v)
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
                                   common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, destination));
         if (v == etat::kNotWorkReady)
-            platform::pumpEvents(m_s.durations.pauseForwardWait);
+            platform::pumpEvents(waits::kPauseForwardWait, m_s.durations.pauseForwardWait);
         return;
     }
     if (m_s.forwardings.LireRenvoiImmediat().isEmpty())

@@ -1,4 +1,5 @@
 #include "ctiagentsession.h"
+#include "foundation/waits.h"
 
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"
@@ -26,7 +27,7 @@ void CtiAgentSession::Deconnection()
 void CtiAgentSession::CloseSocket()
 {
     // What the socket could not take at once leaves while events run.
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kCloseSocketPause, 0);
     if (link::FrmWinsock* window = m_link.ObjFrmWinsock())
         window->unload();
 }

@@ -1,4 +1,5 @@
 #include "etablirconnexion.h"
+#include "foundation/waits.h"
 
 #include "agent/connectfrm.h"
 #include "agent/connectsettings.h"
@@ -82,7 +83,7 @@ bool ConnectionSequence::connectToServer()
         // The link was dropped while connecting.
         if (m_peers.windows)
             m_peers.windows->closeLostLink();
-        m_services.questions.errorMessage(failureMessage(), m_services.texts.ReadString(textids::kConnectionToCTIServer));
+        m_services.questions.errorMessage(waits::kConnectionFailed, failureMessage(), m_services.texts.ReadString(textids::kConnectionToCTIServer));
         if (m_peers.windows)
             m_peers.windows->showLostLink();
         return false;
@@ -90,7 +91,7 @@ bool ConnectionSequence::connectToServer()
     if (socket->EtatConnection() != kAccepted) {
         if (const qint32 error = socket->ErrorConnection(); error != 0) {
             const QString detail = QString::number(error) + QStringLiteral(" - ") + socket->ErrorDecription();
-            m_services.questions.errorMessage(failureMessage() + kCrLf + kCrLf + kBullet + m_services.texts.ReadString(textids::kNetworkErrorNo)
+            m_services.questions.errorMessage(waits::kConnectionNetworkError, failureMessage() + kCrLf + kCrLf + kBullet + m_services.texts.ReadString(textids::kNetworkErrorNo)
                                                    + detail + kCrLf,
                                                m_services.texts.ReadString(textids::kConnectionToCTIServer));
             m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "), detail);
@@ -122,7 +123,7 @@ void ConnectionSequence::waitForServer()
             connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
         }
         // The server's answer is what the wait is for: the link's frames run inside it.
-        platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { loop.exec(); });
+        platform::runNested(waits::kServerAnswerWait, platform::NestedWaits::Kind::Arrivals, [&] { loop.exec(); });
     }
 }
 
@@ -200,7 +201,7 @@ QString ConnectionSequence::agentFile(const QString& nameBv) const
 void ConnectionSequence::simulatedSession()
 {
     foundation::Settings& s = m_services.settings;
-    m_services.questions.message(m_services.texts.ReadString(textids::kDalvoraStartsInDemonstrationMode), m_services.texts.ReadString(textids::kDemonstrationMode));
+    m_services.questions.message(waits::kDemonstrationNotice, m_services.texts.ReadString(textids::kDalvoraStartsInDemonstrationMode), m_services.texts.ReadString(textids::kDemonstrationMode));
     m_state.profile.Niveau_Configuration = kDemonstrationLevel;
 
     const QString nameBv = s.LireParam(kConnexion, k::kNameBv).trimmed();

@@ -1,4 +1,5 @@
 #include "logoff.h"
+#include "foundation/waits.h"
 
 #include "agent/agentevents.h"
 #include "agent/agentlink.h"
@@ -47,8 +48,8 @@ void LogOffQuit::forwardForAbsence(bool quitting)
         payload = common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, m_s.link.NumeroMessagerie());
     }
     m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, payload);
-    platform::pumpEvents(0);
-    platform::pumpEvents(m_s.durations.awayForwardPause);
+    platform::pumpEvents(waits::kAbsenceForwardPause, 0);
+    platform::pumpEvents(waits::kAbsenceForwardPause, m_s.durations.awayForwardPause);
 }
 
 void LogOffQuit::showDisconnected()

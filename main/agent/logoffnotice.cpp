@@ -1,4 +1,5 @@
 #include "logoffnotice.h"
+#include "foundation/waits.h"
 
 #include "common/linestatus.h"
 #include "common/opcodes.h"
@@ -30,7 +31,7 @@ void LogOffNotice::Cde_Ok_Click()
 {
     if (foundation::FrameSink* socket = m_socket.ObjSocket()) {
         socket->SendSocket(common::opcode::OPWS_FinPause, QString());
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kLogOffNoticePause, 0);
     }
     close();
 }

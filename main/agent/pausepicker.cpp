@@ -1,4 +1,5 @@
 #include "pausepicker.h"
+#include "foundation/waits.h"
 
 #include "agent/connectfrm.h"
 #include "agent/pausereasons.h"
@@ -107,7 +108,7 @@ void PausePicker::Choose(const QString& label, const QString& code)
     bool granted = false;
     if (send && m_s.socket.ObjSocket() != nullptr) {
         m_s.sender.EnvoyerServeur(common::opcode::OPWS_PauseAdministrative, common::FieldString().add(code).text());
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kPauseReasonPause, 0);
         // The server may have granted the pause while events ran: nothing left to wait for.
         granted = m_s.agent.AgentACD() == etat::kNotWorkReady;
     }

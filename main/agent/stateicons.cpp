@@ -1,4 +1,5 @@
 #include "stateicons.h"
+#include "foundation/waits.h"
 
 #include "agent/acdoptions.h"
 #include "agent/agentconnector.h"
@@ -59,7 +60,7 @@ bool StateIconCommands::request(int opcode, qint32 request)
     if (m_s.socket.ObjSocket() == nullptr)
         return true;
     m_s.sender.EnvoyerServeur(opcode, QString());
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kStateRequestPause, 0);
     return m_s.agent.AgentACD() != request;
 }
 
@@ -104,13 +105,13 @@ void StateIconCommands::clickWrapUp(qint32 s)
             return;
         if (m_s.socket.ObjSocket() != nullptr) {
             m_s.sender.EnvoyerServeur(common::opcode::ACD_VYL_DEMANDE_WRAPUP, QString());
-            platform::pumpEvents(0);
+            platform::pumpEvents(waits::kWrapUpRequestPause, 0);
         }
         m_icons.setImage(StatusBarIcons::kWrapUp, StateImage::WrapUp2);
     } else if (s == etat::kTraitInformatique) {
         if (m_s.options.Flag_Opt3b() && m_s.socket.ObjSocket() != nullptr) {
             m_s.sender.EnvoyerServeur(common::opcode::ACD_VYL_FIN_WRAPUP, QString());
-            platform::pumpEvents(0);
+            platform::pumpEvents(waits::kWrapUpEndPause, 0);
         }
     }
 }
@@ -133,7 +134,7 @@ void StateIconCommands::clickReady(qint32 s)
     if (s == etat::kNotWorkReady || s == etat::kNotReady || s == etat::kTraitInformatique) {
         if (m_s.socket.ObjSocket() != nullptr) {
             m_s.sender.EnvoyerServeur(common::opcode::OPWS_FinPause, QString());
-            platform::pumpEvents(0);
+            platform::pumpEvents(waits::kReadyIconPause, 0);
         }
     } else if (s == etat::kDeconnecte && m_s.connector != nullptr) {
         m_s.connector->MnuConnexion_Click();

@@ -1,4 +1,5 @@
 #include "traycallback.h"
+#include "foundation/waits.h"
 
 #include "agent/agentconnector.h"
 #include "agent/agentlink.h"
@@ -102,7 +103,7 @@ void TrayCallback::MnuPauseCafe_Click()
 {
     if (m_s.socket.ObjSocket() != nullptr) {
         m_s.sender.EnvoyerServeur(common::opcode::OPWS_PausePersonnelle, QString());
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kTrayBreakPause, 0);
     }
     // While the server monitors the agent, its answer changes the state.
     if (m_s.link.FlagInitConnexion() || m_s.link.FlagConnexionOK())
@@ -126,7 +127,7 @@ void TrayCallback::Mnudisponible_Click()
         return;
     }
     if (m_s.profile.FlagRenvoiAdministratif()) {
-        m_s.questions.message(m_s.texts.ReadString(textids::kDoNotDisturbIsOn), m_s.texts.ReadString(textids::kDoNotDisturb));
+        m_s.questions.message(waits::kDoNotDisturbNotice, m_s.texts.ReadString(textids::kDoNotDisturbIsOn), m_s.texts.ReadString(textids::kDoNotDisturb));
         return;
     }
     if (m_s.agent.AgentACD() == etat::kLibre)
@@ -136,7 +137,7 @@ void TrayCallback::Mnudisponible_Click()
     m_s.agent.setAgentACD(etat::kOccupe);
     if (m_s.socket.ObjSocket() != nullptr) {
         m_s.sender.EnvoyerServeur(common::opcode::OPWS_FinPause, QString());
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kTrayReadyPause, 0);
     }
 }
 

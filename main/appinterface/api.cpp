@@ -1,4 +1,5 @@
 #include "appinterface/api.h"
+#include "foundation/waits.h"
 
 #include "appinterface/commanddecoder.h"
 #include "foundation/durations.h"
@@ -11,13 +12,13 @@ namespace dalvora::appinterface {
 // caller waiting for its slot.
 qint32 Api::ConnexionInformatique(std::shared_ptr<ApplicationListener> client)
 {
-    platform::sleepWithoutEvents(m_durations.appRegistrationPause);
+    platform::sleepWithoutEvents(waits::kBusApplicationRegistration, m_durations.appRegistrationPause);
     return m_clients.ConnexionInformatique(std::move(client));
 }
 
 qint32 Api::ConnexionInformatiqueSock(std::shared_ptr<ApplicationListener> client)
 {
-    platform::sleepWithoutEvents(m_durations.appRegistrationPause);
+    platform::sleepWithoutEvents(waits::kSocketApplicationRegistration, m_durations.appRegistrationPause);
     return m_clients.ConnexionInformatiqueSock(std::move(client));
 }
 

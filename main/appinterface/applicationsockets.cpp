@@ -1,4 +1,5 @@
 #include "appinterface/applicationsockets.h"
+#include "foundation/waits.h"
 #include "appinterface/clientframes.h"
 
 #include "agent/agentevents.h"
@@ -212,7 +213,7 @@ bool ApplicationSocketServer::handleFrame(qint32 i, char type, const QByteArray&
         acknowledge(i, true, QStringLiteral("Ack : "));
         slot.ObjSock->SendOCX(
             ApplicationEventSender::logonAgentText(m_agent.profile.NomAgent, m_agent.nameBv, m_agent.profile.Tel));
-        platform::pumpOnceThenSleep(m_s.durations.appLevelEventsPause);
+        platform::pumpOnceThenSleep(waits::kSocketRegistrationLevelPause, m_s.durations.appLevelEventsPause);
         if (slot.generation != generation)
             return false;
         m_s.events.EnvoyerEvtAgentACD(qint16(m_agent.etat.AgentACD()));

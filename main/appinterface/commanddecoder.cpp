@@ -1,4 +1,5 @@
 #include "appinterface/commanddecoder.h"
+#include "foundation/waits.h"
 
 #include "agent/connectfrm.h"
 #include "appinterface/applicationclients.h"
@@ -204,7 +205,7 @@ bool ApplicationCommandDecoder::level(QString& m, qint32 source)
             m_s.clients.setLevel(*id, *level);
     }
     m_s.events.EnvoyerEvtLogonAgent(m_g.profile.NomAgent, m_g.nameBv, m_g.profile.Tel);
-    platform::pumpOnceThenSleep(m_s.durations.appLevelEventsPause);
+    platform::pumpOnceThenSleep(waits::kApplicationLevelPause, m_s.durations.appLevelEventsPause);
     m_s.events.EnvoyerEvtAgentACD(qint16(m_g.commands.AgentACD()));
     return true;
 }
@@ -442,7 +443,7 @@ bool ApplicationCommandDecoder::login(QString& m)
     const QString finish = mailbox + u'-' + station + u'-' + stars(code) + u'-';
     if (!m_g.identificationWindow.isOpen()) {
         m_g.commands.MnuDeconnexion_Click();
-        platform::pumpOnceThenSleep(m_s.durations.appLoginLogOff);
+        platform::pumpOnceThenSleep(waits::kApplicationLogInPause, m_s.durations.appLoginLogOff);
         session.LoginOCX_ = {mailbox, code, station, QString()};
         session.Flag_LoginOCX = true;
         m_s.logs.TraceInfo(QStringLiteral(" FrmUtilisateur OCX_LOGIN_AGENT relancer CNX ") + finish);
@@ -467,7 +468,7 @@ bool ApplicationCommandDecoder::initialised(QString& m)
         m_s.logs.TraceInfo(QStringLiteral(" FrmUtilisateur MsgOCX.OCX_VYLINITIALIZE "));
     }
     m_g.commands.MnuDeconnexion_Click();
-    platform::pumpOnceThenSleep(m_s.durations.appInitializeLogOff);
+    platform::pumpOnceThenSleep(waits::kApplicationInitialisePause, m_s.durations.appInitializeLogOff);
     m_g.session.Flag_LoginOCX = true;
     m_g.session.LoginOCX_ = {mailbox, code, station, line};
     m_g.commands.MnuConnexion_Click();

@@ -1,4 +1,5 @@
 #include "calls/callcommands.h"
+#include "foundation/waits.h"
 
 #include "calls/callcontext.h"
 #include "calls/callredirections.h"
@@ -146,7 +147,7 @@ void CallCommandDispatcher::hold(qint32 s)
         m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + listened);
         send(common::FieldString().add(u"26").add(listened).textWithoutFinalBar());
         m_peers.context.clearLigneEcoute();
-        platform::pumpOnceThenSleep(m_durations.stopListeningWait);
+        platform::pumpOnceThenSleep(waits::kHoldStopListening, m_durations.stopListeningWait);
         if (calls[s].RefCom != ref) {
             m_logs.TraceInfo(QStringLiteral(" Mise en attente abandonnee, appel termine : ") + QString::number(ref));
             return;

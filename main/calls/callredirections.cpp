@@ -1,4 +1,5 @@
 #include "calls/callredirections.h"
+#include "foundation/waits.h"
 
 #include "calls/callcontext.h"
 #include "calls/callsettings.h"
@@ -26,11 +27,11 @@ void forwardToVoiceMail(cti::TabCom& calls, qint32 index, const CallContext& con
 {
     const QString title = texts.ReadString(textids::kMainCaption);
     if (context.Flag_Supervision()) {
-        questions.message(texts.ReadString(textids::kVoiceMailIsNotAvailable), title);
+        questions.message(waits::kRedirectionVoiceMailUnavailable, texts.ReadString(textids::kVoiceMailIsNotAvailable), title);
         return;
     }
     if (context.NumeroMessagerie().isEmpty()) {
-        questions.message(texts.ReadString(textids::kNoVoiceMailNumberIs), title);
+        questions.message(waits::kRedirectionNoVoiceMailNumber, texts.ReadString(textids::kNoVoiceMailNumberIs), title);
         return;
     }
     const cti::ComRecord& call = calls[index];

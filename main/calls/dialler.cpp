@@ -1,4 +1,5 @@
 #include "calls/dialler.h"
+#include "foundation/waits.h"
 
 #include "calls/callcontext.h"
 #include "calls/callsettings.h"
@@ -55,7 +56,7 @@ void Dialler::endListening()
     m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + line);
     send(common::FieldString().add(u"26").add(line).textWithoutFinalBar());
     m_peers.context.clearLigneEcoute();
-    platform::pumpOnceThenSleep(m_durations.stopListeningWait);
+    platform::pumpOnceThenSleep(waits::kDialStopListening, m_durations.stopListeningWait);
 }
 
 void Dialler::ComposerNumero(const QString& numberValue)
@@ -94,7 +95,7 @@ void Dialler::ComposerNumero(const QString& numberValue)
             const qint32 ref = calls[h].RefCom;
             send(common::FieldString().add(u"04").add(ref).textWithoutFinalBar());
             payload = common::FieldString().add(u"11").add(ref).add(n).textWithoutFinalBar();
-            platform::pumpOnceThenSleep(m_durations.retrieveBeforeConsult);
+            platform::pumpOnceThenSleep(waits::kRetrieveBeforeConsult, m_durations.retrieveBeforeConsult);
         }
     }
 

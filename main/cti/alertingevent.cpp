@@ -1,4 +1,5 @@
 #include "alertingevent.h"
+#include "foundation/waits.h"
 
 #include "common/calltypes.h"
 #include "common/fields.h"
@@ -58,7 +59,7 @@ bool AlertingEvent::voiceMailCallBack(Decoding& d)
     else
         s.sender.EnvoyerServeur(common::opcode::CDE_CSTA,
                                 common::FieldString().add(u"02").add(d.refCom).textWithoutFinalBar());
-    platform::pumpOnceThenSleep(s.durations.voiceMailCallBackWait);
+    platform::pumpOnceThenSleep(waits::kVoiceMailCallBackPause, s.durations.voiceMailCallBackWait);
     // An application's command may have ended the call meanwhile.
     d.index = s.calls.ChercherComParRefCom(d.refCom);
     if (d.index == 0)

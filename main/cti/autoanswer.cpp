@@ -1,4 +1,5 @@
 #include "autoanswer.h"
+#include "foundation/waits.h"
 
 #include "common/fields.h"
 #include "common/opcodes.h"
@@ -23,7 +24,7 @@ void AutoAnswer::DecrocherCom(qint32 index)
     const qint32 refCom = m_calls[index].RefCom;
     m_arm.disable();
     // Nothing runs in this wait: the next frames, another call's ring among them, come after.
-    platform::sleepWithoutEvents(m_durations.autoAnswerPause);
+    platform::sleepWithoutEvents(waits::kAutoAnswerPause, m_durations.autoAnswerPause);
     if (m_softphone && m_softphone->ZoiperActif())
         m_calls[index].IdAppelZoiper = m_softphone->Fct_Answer();
     else

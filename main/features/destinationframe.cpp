@@ -1,4 +1,5 @@
 #include "features/destinationframe.h"
+#include "foundation/waits.h"
 
 #include "features/forwardingpeers.h"
 #include "foundation/texts.h"
@@ -20,14 +21,14 @@ void DestinationFrame::CheckRenvMV_Click(bool ticked)
         if (ticked) {
             m_checkRenvMV = false;
             Q_EMIT changed();
-            m_questions.message(m_texts.ReadString(textids::kVoiceMailIsNotAvailable), m_texts.ReadString(textids::kMainCaption));
+            m_questions.message(waits::kDestinationVoiceMailUnavailable, m_texts.ReadString(textids::kVoiceMailIsNotAvailable), m_texts.ReadString(textids::kMainCaption));
         }
         return;
     }
     if (ticked && m_account.NumeroMessagerie().trimmed().isEmpty()) {
         m_checkRenvMV = false;
         Q_EMIT changed();
-        m_questions.message(m_texts.ReadString(textids::kNoVoiceMailNumberIs), m_texts.ReadString(textids::kMainCaption));
+        m_questions.message(waits::kDestinationNoVoiceMailNumber, m_texts.ReadString(textids::kNoVoiceMailNumberIs), m_texts.ReadString(textids::kMainCaption));
         return;
     }
     m_checkRenvMV = ticked;
@@ -60,7 +61,7 @@ std::optional<QString> DestinationFrame::destinationAccepted()
 {
     if (isDestination(m_extension))
         return m_extension.trimmed();
-    m_questions.information(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
+    m_questions.information(waits::kDestinationNotANumber, m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "features/numrediriger.h"
+#include "foundation/waits.h"
 
 #include "common/fields.h"
 #include "common/opcodes.h"
@@ -150,7 +151,7 @@ void NumRediriger::CdeOk_Click()
                     m_logs.TraceInfo(QStringLiteral(" Redirection refusée, numéro invalide : ")
                                      + common::FieldString::clean(m_redirectionText));
                     // "The destination must be a number", under the window's own title.
-                    m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kRedirection));
+                    m_questions.message(waits::kRedirectNotANumber, m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kRedirection));
                     return;
                 }
             }

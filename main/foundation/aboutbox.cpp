@@ -1,4 +1,5 @@
 #include "foundation/aboutbox.h"
+#include "foundation/waits.h"
 
 #include "foundation/customersheet.h"
 #include "foundation/logs.h"
@@ -64,7 +65,7 @@ bool AboutBox::StartSysInfo()
     const QString program = sysInfoProgram();
     if (!program.isEmpty() && m_s.launcher.startDetached(program, {}))
         return true;
-    m_s.questions.message(m_s.texts.ReadString(textids::kSystemInformationIsUnavailableAt), m_s.texts.ReadString(textids::kMainCaption));
+    m_s.questions.message(waits::kSystemInformationUnavailable, m_s.texts.ReadString(textids::kSystemInformationIsUnavailableAt), m_s.texts.ReadString(textids::kMainCaption));
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/configvyl.h"
+#include "foundation/waits.h"
 
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
@@ -171,7 +172,7 @@ void ConfigVYL::applyConfigurationLevel()
 
 void ConfigVYL::error(int text)
 {
-    m_s.questions.errorMessage(m_s.texts.ReadString(text), m_s.texts.ReadString(textids::kError));
+    m_s.questions.errorMessage(waits::kConfigurationError, m_s.texts.ReadString(text), m_s.texts.ReadString(textids::kError));
 }
 
 bool ConfigVYL::TabConfig_Click(int tab)
@@ -289,10 +290,10 @@ bool ConfigVYL::ok()
     if (reconnectionWanted(storedName, storedCode, storedServer, storedTel)) {
         const QString text = QStringLiteral("      ") + m_s.texts.ReadString(textids::kConfigurationHasChanged) + QStringLiteral("\r\n\r\n")
             + m_s.texts.ReadString(textids::kReconnectNowQuestion) + QStringLiteral("  ");
-        if (m_s.questions.yesNoQuestion(text, m_s.texts.ReadString(textids::kError))) {
+        if (m_s.questions.yesNoQuestion(waits::kConfigurationQuestion, text, m_s.texts.ReadString(textids::kError))) {
             m_peers.MnuDeconnexion_Click();
-            platform::pumpEvents(0);
-            platform::pumpEvents(m_s.durations.configReconnectWait);
+            platform::pumpEvents(waits::kConfigurationReconnection, 0);
+            platform::pumpEvents(waits::kConfigurationReconnection, m_s.durations.configReconnectWait);
             m_peers.MnuConnexion_Click();
         }
     }
@@ -328,7 +329,7 @@ void ConfigVYL::writeLoggedInOptions()
     s.EcrireParam(kVyl, keys::kAffAttente, yesNo(k.chekFileAttente.ticked));
     m_peers.setAffAttente(k.chekFileAttente.ticked);
     Q_EMIT hideRequested();
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kConfigurationSavePause, 0);
     s.EcrireParam(kVyl, keys::kAffAppel, yesNo(k.CheckAffSdaAppele.ticked));
     s.EcrireParam(kVyl, keys::kInfoAppelEntrant, yesNo(k.CheckAffInfoSon.ticked));
     s.EcrireParam(kVyl, keys::kFenetreAppelEntrant, yesNo(k.CheckAffSon.ticked));
@@ -393,7 +394,7 @@ void ConfigVYL::CdeFileSon_Click()
 {
     const Running running(*this);
     if (m_s.sound.audioOutputCount() < 1) {
-        m_s.questions.information(m_s.texts.ReadString(textids::kNoSoundOutputIsAvailable), m_s.texts.ReadString(textids::kSound));
+        m_s.questions.information(waits::kNoSoundOutput, m_s.texts.ReadString(textids::kNoSoundOutputIsAvailable), m_s.texts.ReadString(textids::kSound));
         controls.FileWav.clear();
         Q_EMIT changed();
         return;
@@ -421,7 +422,7 @@ void ConfigVYL::CheckAvertirMV_Click()
         return;
     controls.CheckAvertirMV.ticked = false;
     Q_EMIT changed();
-    m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
+    m_s.questions.message(waits::kConfigurationVoiceMailUnavailable, m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
 }
 
 void ConfigVYL::CheckIdentification_Click()

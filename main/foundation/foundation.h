@@ -31,3 +31,4 @@
 #include "foundation/userquestions.h"
 #include "foundation/utilisateur.h"
 #include "foundation/voicemailwatch.h"
+#include "foundation/waits.h"

@@ -1,4 +1,5 @@
 #include "foundation/installation.h"
+#include "foundation/waits.h"
 
 #include "foundation/settings.h"
 #include "foundation/texts.h"
@@ -33,7 +34,7 @@ FrmInstallation::FrmInstallation(Settings& settings, const Texts& texts, UserQue
 
 void FrmInstallation::fail(const QString& text, InstallationField field)
 {
-    m_questions.errorMessage(text, m_texts.ReadString(textids::kError));
+    m_questions.errorMessage(waits::kInstallationFailed, text, m_texts.ReadString(textids::kError));
     Q_EMIT focusRequested(field);
 }
 

@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "foundation/waits.h"
 
 #include "logs.h"
 #include "platform/numbers.h"
@@ -228,7 +229,7 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     windows->showStatusBar();
     s.statusBarLoaded = true;
     if (const QString e = windows->placeStatusBarTopmost(); !e.isEmpty() && m_questions)
-        m_questions->message(QStringLiteral("LogVyl : ") + e, kProgramTitle);
+        m_questions->message(waits::kLogFileError, QStringLiteral("LogVyl : ") + e, kProgramTitle);
     if (const QString e = windows->normalAndHideStatusBar(); !e.isEmpty())
         m_logs.LogErreur(QStringLiteral("Main3"), e);
     return s;

@@ -1,4 +1,5 @@
 #include "foundation/utilisateur.h"
+#include "foundation/waits.h"
 
 #include "common/pbxmodels.h"
 #include "foundation/durations.h"
@@ -122,12 +123,12 @@ bool Utilisateur::CdeOk_Click()
 {
     const QString title = m_s.texts.ReadString(textids::kMainCaption);
     if (m_nameBv.trimmed().isEmpty()) {
-        m_s.questions.warning(m_s.texts.ReadString(textids::kEnterMailboxNumber), title);
+        m_s.questions.warning(waits::kEnterMailbox, m_s.texts.ReadString(textids::kEnterMailboxNumber), title);
         Q_EMIT focusRequested(Field::NameBv);
         return false;
     }
     if (m_s.context.TypePABX() == common::pbx::kNortel && m_txtLineName.trimmed().isEmpty()) {
-        m_s.questions.warning(m_s.texts.ReadString(textids::kEnterLineName), title);
+        m_s.questions.warning(waits::kEnterLineName, m_s.texts.ReadString(textids::kEnterLineName), title);
         Q_EMIT focusRequested(Field::TxtLineName);
         return false;
     }
@@ -141,7 +142,7 @@ void Utilisateur::closedByAgent()
     m_timerStart.stop();
     m_s.closing.EnvoyerEvtVYLQuit();
     m_s.closing.closeCtiSocket();
-    platform::pumpEvents(m_s.durations.identificationQuitPause);
+    platform::pumpEvents(waits::kIdentificationQuitPause, m_s.durations.identificationQuitPause);
     m_s.closing.endProgram();
 }
 

@@ -1,4 +1,5 @@
 #include "voicemailwatch.h"
+#include "foundation/waits.h"
 
 #include "durations.h"
 #include "serversender.h"
@@ -72,7 +73,7 @@ void VoiceMailWatch::ResultatAppel(const QString& cause)
             Q_EMIT greetingControlsShown();
     } else {
         sendEndOfCall();
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kVoiceMailWatchPause, 0);
         m_session.setFlag_SessionBV(false);
     }
 }

@@ -1,4 +1,5 @@
 #include "agentdb.h"
+#include "foundation/waits.h"
 
 #include "agentschema.h"
 #include "foundation/agentidentity.h"
@@ -320,7 +321,7 @@ void AgentDb::InitBaseDonnees()
     if (!QFileInfo::exists(path)) {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
             if (m_questions)
-                m_questions->message(QStringLiteral("Installer le pilote SQLite de Qt (paquet libqt6sql6-sqlite) : ")
+                m_questions->message(waits::kSqliteDriverMissing, QStringLiteral("Installer le pilote SQLite de Qt (paquet libqt6sql6-sqlite) : ")
                                          + QStringLiteral("Pilote QSQLITE absent"),
                                      QCoreApplication::applicationName());
             return;

@@ -1,4 +1,5 @@
 #include "historylist.h"
+#include "foundation/waits.h"
 
 #include "agentdb.h"
 #include "agentdbwindows.h"
@@ -176,7 +177,7 @@ bool HistoryList::callBack(int row)
 
 bool HistoryList::deleteRows(const QList<int>& rows)
 {
-    if (!m_s.questions.yesNoQuestion(m_s.texts.ReadString(textids::kDeleteSelectedCallsQuestion), m_s.texts.ReadString(textids::kCallHistoryTitle)))
+    if (!m_s.questions.yesNoQuestion(waits::kHistoryDeleteQuestion, m_s.texts.ReadString(textids::kDeleteSelectedCallsQuestion), m_s.texts.ReadString(textids::kCallHistoryTitle)))
         return false;
     const QString path = m_s.db.databasePath(15);
     if (!m_model || rows.isEmpty() || path.isEmpty() || !QFileInfo::exists(path))

@@ -1,4 +1,5 @@
 #include "integrations/assetbus.h"
+#include "foundation/waits.h"
 
 #include "common/automation.h"
 #include "platform/buscall.h"
@@ -17,7 +18,7 @@ AssetResult AssetBusObject::callMethod(const QString& method, const QVariantList
                                                         QLatin1String(automation::kAssetInterface), method);
     callInfo.setAutoStartService(false);
     callInfo.setArguments(arguments);
-    const QDBusMessage r = platform::callWithEvents(m_bus, callInfo, m_delay);
+    const QDBusMessage r = platform::callWithEvents(waits::kAssetBusCall, m_bus, callInfo, m_delay);
     if (r.type() == QDBusMessage::ErrorMessage)
         return {0, r.errorMessage().isEmpty() ? r.errorName() : r.errorMessage()};
     return {r.arguments().value(0).toInt(), {}};

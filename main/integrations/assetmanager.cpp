@@ -1,4 +1,5 @@
 #include "integrations/assetmanager.h"
+#include "foundation/waits.h"
 
 #include "common/fields.h"
 #include "foundation/logs.h"
@@ -157,18 +158,18 @@ void FicheAssetManager::EnvoyerCommandeASSETManager(const QString& commandText)
         topic = crmkeys::kTopicAsset;
     platform::DdeLink& lab = m_s.lab;
     lab.setLinkTopic(topic);
-    if (!lab.setLinkMode(platform::DdeLink::kManual)) {
+    if (!lab.setLinkMode(waits::kAssetManagerExecute, platform::DdeLink::kManual)) {
         traceLine(QStringLiteral(" EnvoyerCommandeASSETManager Topic : ") + topic + QStringLiteral(" * ERROR ") +
                lab.errorDescription());
         lab.setLinkTopic(QString());
-        lab.setLinkMode(platform::DdeLink::kClosed);
+        lab.setLinkMode(waits::kAssetManagerExecute, platform::DdeLink::kClosed);
         return;
     }
-    if (!lab.LinkExecute(commandText))
+    if (!lab.LinkExecute(waits::kAssetManagerExecute, commandText))
         traceLine(QStringLiteral(" EnvoyerCommandeASSETManager Linkexecute : ") + commandText + QStringLiteral(" *ERROR") +
                lab.errorDescription());
     lab.setLinkTopic(QString());
-    lab.setLinkMode(platform::DdeLink::kClosed);
+    lab.setLinkMode(waits::kAssetManagerExecute, platform::DdeLink::kClosed);
 }
 
 } // namespace dalvora::integrations

@@ -1,4 +1,5 @@
 #include "integrations/crmddelink.h"
+#include "foundation/waits.h"
 
 #include "cti/tabcom.h"
 #include "integrations/crmkeys.h"
@@ -18,7 +19,7 @@ void CrmDdeLink::initLink(qint16 kind) { m_setUp.InitAppliInformatique(kind); }
 QString CrmDdeLink::openDataLink()
 {
     m_lab.setLinkTopic(crmkeys::kTopicGoldmine);
-    if (m_lab.setLinkMode(platform::DdeLink::kManual))
+    if (m_lab.setLinkMode(waits::kCrmDataLinkOpen, platform::DdeLink::kManual))
         return {};
     return m_lab.errorDescription();
 }

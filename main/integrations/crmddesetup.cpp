@@ -1,4 +1,5 @@
 #include "integrations/crmddesetup.h"
+#include "foundation/waits.h"
 
 #include "common/dde.h"
 #include "integrations/crmkeys.h"
@@ -19,7 +20,7 @@ QString CrmDdeSetUp::topic(qint16 kind) const
 bool CrmDdeSetUp::start(const QString& t)
 {
     m_lab.setLinkTopic(t);
-    return m_lab.setLinkMode(platform::DdeLink::kManual) || m_lab.error() != common::dde::kErrNoAnswer;
+    return m_lab.setLinkMode(waits::kCrmLinkSetUp, platform::DdeLink::kManual) || m_lab.error() != common::dde::kErrNoAnswer;
 }
 
 void CrmDdeSetUp::InitAppliInformatique(qint16 kind)
@@ -31,7 +32,7 @@ void CrmDdeSetUp::InitAppliInformatique(qint16 kind)
         Q_EMIT initWindowRequested(kind, kind == crmkeys::kGoldMine ? kGoldmineText : kServiceCenterText);
     if (kind == crmkeys::kServiceCenter) {
         m_lab.setLinkTopic(QString());
-        m_lab.setLinkMode(platform::DdeLink::kClosed);
+        m_lab.setLinkMode(waits::kCrmLinkSetUp, platform::DdeLink::kClosed);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "integrations/goldmine.h"
+#include "foundation/waits.h"
 
 #include "cti/decoderports.h"
 #include "foundation/settings.h"
@@ -37,11 +38,11 @@ QString read(const QString& h, const QString& fieldText) { return QStringLiteral
 QString ConversationGoldMine::request(const QString& item)
 {
     m_s.lab.setLinkItem(item);
-    m_s.lab.LinkRequest();
+    m_s.lab.LinkRequest(waits::kCrmRequest);
     return m_s.lab.Caption();
 }
 
-bool ConversationGoldMine::execute(const QString& commandText) { return m_s.lab.LinkExecute(commandText); }
+bool ConversationGoldMine::execute(const QString& commandText) { return m_s.lab.LinkExecute(waits::kCrmExecute, commandText); }
 
 void ConversationGoldMine::traceLine(const QString& line)
 {
@@ -201,7 +202,7 @@ void ConversationGoldMine::openCard(const GoldmineCall& callInfo)
     if (t == kContact1 || t == kContsupp) {
         traceLine(QStringLiteral(" GoldMine Ouverture Fiche sur ") + t);
         m_s.lab.setLinkItem(openUp(t));
-        const bool opened = m_s.lab.LinkRequest();
+        const bool opened = m_s.lab.LinkRequest(waits::kCrmOpenRequest);
         const QString h = m_s.lab.Caption();
         if (h.isEmpty())
             return;

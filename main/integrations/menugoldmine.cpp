@@ -1,4 +1,5 @@
 #include "integrations/menugoldmine.h"
+#include "foundation/waits.h"
 
 #include "foundation/settings.h"
 #include "integrations/crmkeys.h"
@@ -12,7 +13,7 @@ namespace dalvora::integrations {
 QString GoldmineDdeMenu::request(const QString& item)
 {
     m_lab.setLinkItem(item);
-    m_lab.LinkRequest();
+    m_lab.LinkRequest(waits::kCrmMenuRequest);
     return m_lab.Caption();
 }
 
@@ -20,7 +21,7 @@ std::optional<calls::CrmNumberMenu> GoldmineDdeMenu::MenuGoldmine()
 {
     const bool odbc = m_settings.LireClientIni(odbckeys::kSection, odbckeys::kOdbc) == crmkeys::kOui;
     m_lab.setLinkTopic(crmkeys::kTopicGoldmine);
-    if (!m_lab.setLinkMode(platform::DdeLink::kManual))
+    if (!m_lab.setLinkMode(waits::kCrmMenuLinkOpen, platform::DdeLink::kManual))
         return std::nullopt;
     return odbc ? menuOdbc() : menuDde();
 }

@@ -1,4 +1,5 @@
 #include "integrations/servicecenter.h"
+#include "foundation/waits.h"
 
 #include "cti/comrecord.h"
 #include "foundation/logs.h"
@@ -51,17 +52,17 @@ void ServiceCenterEventSender::send(const QString& numberValue, const ServiceCen
         m_s.trace.TraceVYLInfo(c);
     platform::DdeLink& lab = m_s.lab;
     lab.setLinkTopic(topic(m_s.settings));
-    if (!lab.setLinkMode(platform::DdeLink::kManual)) {
+    if (!lab.setLinkMode(waits::kServiceCenterExecute, platform::DdeLink::kManual)) {
         error(kit);
         if (kit) {
             lab.setLinkTopic(QString());
-            lab.setLinkMode(platform::DdeLink::kClosed);
+            lab.setLinkMode(waits::kServiceCenterExecute, platform::DdeLink::kClosed);
         }
         return;
     }
-    if (!lab.LinkExecute(c))
+    if (!lab.LinkExecute(waits::kServiceCenterExecute, c))
         error(kit);
-    lab.setLinkMode(platform::DdeLink::kClosed);
+    lab.setLinkMode(waits::kServiceCenterExecute, platform::DdeLink::kClosed);
     lab.setLinkTopic(QString());
 }
 

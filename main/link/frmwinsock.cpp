@@ -1,4 +1,5 @@
 #include "frmwinsock.h"
+#include "foundation/waits.h"
 
 #include "ctilink.h"
 #include "linkflags.h"
@@ -120,9 +121,9 @@ void FrmWinsock::unload()
     m_queue.clear();
     m_socket.setReadingPaused(false);
     QPointer<FrmWinsock> alive(this);
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kLinkUnloadPause, 0);
     if (alive)
-        platform::pumpEvents(m_link.durations().unloadPause);
+        platform::pumpEvents(waits::kLinkUnloadPause, m_link.durations().unloadPause);
     if (!alive)
         return;
     m_link.closeObserver().unloadLinkWindows();
@@ -363,14 +364,14 @@ void FrmWinsock::watchExpired()
     m_socket.close();
     m_decoder.reset();
     QPointer<FrmWinsock> alive(this);
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kWatchClosePause, 0);
     if (alive)
-        platform::pumpEvents(m_link.durations().closePause);
+        platform::pumpEvents(waits::kWatchClosePause, m_link.durations().closePause);
     if (!alive || m_unloaded)
         return;
     log.TraceInfo(QStringLiteral("VYL : Timer Echec Synchro   NbEchecSynchro%: ") + count);
     const LinkTexts& texts = m_link.texts();
-    const bool yes = m_link.questions().yesNoQuestion(texts.ReadString(textids::kLinkToCTIServerIs) + kCrLf + texts.ReadString(textids::kDoYouWantToReconnect),
+    const bool yes = m_link.questions().yesNoQuestion(waits::kReconnectQuestion, texts.ReadString(textids::kLinkToCTIServerIs) + kCrLf + texts.ReadString(textids::kDoYouWantToReconnect),
                                                        texts.ReadString(textids::kMainCaption));
     if (!alive || m_unloaded)
         return;

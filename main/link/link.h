@@ -25,8 +25,18 @@
 // pointer (QPointer) to its window. Once the wait is over it looks that up again; if it is gone
 // (the call cleared, or cleared and another set up, the list refreshed without it, the window
 // unloaded with the stream or the link, the end asked), the handler does nothing more than
-// write a trace line: no frame about it, no window or file changed for it. Tests act at each
-// wait's start through platform::NestedWaits::setStartHook.
+// write a trace line: no frame about it, no window or file changed for it. A question holds the
+// connection it was asked for too.
+//
+// Every wait has a name. Each nested loop, box, pause and call that awaits another process
+// names its place from the registry of waits (foundation/waits.h); tests hold a wait by that
+// name through platform::NestedWaits::setStartHook, and the table of disturbances has rows for
+// each name that an agent, the server or an application can reach.
+//
+// A window is never deleted inside its own event handler, nor while a wait that it or its child
+// opened is running: unloading hides it at once and deletes it once that handler or wait has
+// returned (deleteLater, or a guard the wait looks at). So no dialog that waits lives on a
+// handler's stack as the child of a window that can be deleted meanwhile.
 
 #include "link/ctiframe.h"
 #include "link/ctilink.h"

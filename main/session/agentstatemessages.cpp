@@ -1,4 +1,5 @@
 #include "agentstatemessages.h"
+#include "foundation/waits.h"
 
 #include "acdpeers.h"
 #include "agentprofile.h"
@@ -177,8 +178,8 @@ void AgentStateMessages::cancelPauseForwarding()
     if (m_services.settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLALL).isEmpty())
         return;
     m_services.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::cancelImmediate());
-    platform::pumpEvents(0);
-    platform::pumpEvents(m_services.durations.readyForwardWait);
+    platform::pumpEvents(waits::kReadyForwardCancel, 0);
+    platform::pumpEvents(waits::kReadyForwardCancel, m_services.durations.readyForwardWait);
 }
 
 void AgentStateMessages::enterReadyState()
@@ -195,7 +196,7 @@ void AgentStateMessages::enterReadyState()
     etat(etat::kOccupe);
     if (foundation::FrameSink* sink = m_services.socket.ObjSocket()) {
         sink->SendSocket(common::opcode::OPWS_ClientOccupe, QString());
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kReadyStatePause, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "connectionkeywords.h"
+#include "foundation/waits.h"
 
 #include "acdsettings.h"
 #include "link/ctilink.h"
@@ -112,7 +113,7 @@ void ConnectionKeywords::connectionRefused(QString& fields)
         text = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf + kBullet + t.ReadString(textids::kCheckServerNameAndPort) + kCrLf;
     else
         text = t.ReadString(kTitle) + kCrLf;
-    m_services.questions.errorMessage(text, t.ReadString(kTitle));
+    m_services.questions.errorMessage(waits::kConnectionRefused, text, t.ReadString(kTitle));
 }
 
 void ConnectionKeywords::connectionWarning(QString& fields)
@@ -135,7 +136,7 @@ void ConnectionKeywords::connectionWarning(QString& fields)
     const foundation::Texts& t = m_services.texts;
     const QString text = t.ReadString(question) + QLatin1Char(' ') + a + QLatin1Char(' ') + t.ReadString(textids::kIsAlreadyConnectedFrom)
                          + QLatin1Char(' ') + b + QStringLiteral("    ") + t.ReadString(textids::kTakeConnectionOverQuestion) + kCrLf;
-    if (m_services.questions.criticalQuestion(text, t.ReadString(kTitle)))
+    if (m_services.questions.criticalQuestion(waits::kTakeOverQuestion, text, t.ReadString(kTitle)))
         send(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vyl_ack|") + m_state.session.LOGINFIELDS);
     else
         abandon();

@@ -1,4 +1,5 @@
 #include "loginacceptance.h"
+#include "foundation/waits.h"
 
 #include "agentprofile.h"
 #include "link/linkflags.h"
@@ -199,7 +200,7 @@ void LoginAcceptance::OPWS_Info(const QString& StrData)
     while (!m_infos.empty()) {
         const QString text = std::move(m_infos.front());
         m_infos.pop_front();
-        m_services.box.information(text, m_services.texts.ReadString(textids::kInformation));
+        m_services.box.information(waits::kLoginInformation, text, m_services.texts.ReadString(textids::kInformation));
     }
     m_infoShown = false;
 }

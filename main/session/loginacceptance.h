@@ -3,6 +3,8 @@
 // (login accepted, with the agent's profile) and its text twin Acceptation_cnx ("cnx_ok"), 2 (a text for the user), 5, 8 (start of the
 // web-services link), 9 (echo), 15 (end of the CTI session) and 23 (supervision menu).
 // Windows follow these through the signals.
+#include "platform/clock.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -59,11 +61,12 @@ public:
     virtual void MnuDeconnexion_Click() = 0;
 };
 
-// A modal information box (information icon, OK); returns when the user closed it.
+// A modal information box (information icon, OK); returns when the user closed it, a wait of
+// the caller's named by site.
 class InformationBox {
 public:
     virtual ~InformationBox() = default;
-    virtual void information(const QString& text, const QString& title) = 0;
+    virtual void information(const platform::WaitSite& site, const QString& text, const QString& title) = 0;
 };
 
 class LoginAcceptance : public QObject {

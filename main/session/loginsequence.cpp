@@ -1,4 +1,5 @@
 #include "loginsequence.h"
+#include "foundation/waits.h"
 
 #include "acdsettings.h"
 #include "link/ctiframe.h"
@@ -73,9 +74,9 @@ void LoginSequence::connected()
 {
     m_versionAndStation = versionAndStation();
     // A text-style server announces itself ("V7") in this pause: its frames run inside it.
-    platform::pumpEventsWithArrivals(0);
-    platform::pumpEventsWithArrivals(m_services.durations.loginPause);
-    platform::pumpEventsWithArrivals(0);
+    platform::pumpEventsWithArrivals(waits::kLoginPause, 0);
+    platform::pumpEventsWithArrivals(waits::kLoginPause, m_services.durations.loginPause);
+    platform::pumpEventsWithArrivals(waits::kLoginPause, 0);
     if (!m_services.connection.isConnected()) {
         m_services.logs.TraceInfo(QStringLiteral(" Connexion perdue avant la demande de Log"));
         return;

@@ -1,4 +1,5 @@
 #include "supervision/boardinteraction.h"
+#include "foundation/waits.h"
 
 #include "supervision/cellstates.h"
 #include "supervision/supervisionpeers.h"
@@ -198,7 +199,7 @@ qint32 BoardInteraction::queueCall() const
         return calls.ChercherComEnAttente();
     if (const qint32 selected = m_s.context.selectedCommunication(); selected > 0)
         return selected;
-    m_s.actions.message(kSelectHeldCall);
+    m_s.actions.message(waits::kBoardSelectHeldCall, kSelectHeldCall);
     return -1;
 }
 

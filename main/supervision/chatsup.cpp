@@ -1,4 +1,5 @@
 #include "supervision/chatsup.h"
+#include "foundation/waits.h"
 
 #include "common/fields.h"
 #include "common/opcodes.h"
@@ -91,7 +92,7 @@ void SupervisorChat::choose(int position)
         if (!record(slot).EnCours)
             idleSlot = slot;
     if (idleSlot == 0) {
-        m_s.questions.message(kNoMoreWindow, m_s.texts.ReadString(foundation::textids::kMainCaption));
+        m_s.questions.message(waits::kChatNoMoreWindow, kNoMoreWindow, m_s.texts.ReadString(foundation::textids::kMainCaption));
         return;
     }
     socket->SendSocket(common::opcode::CDE_SUPERVISEUR,

@@ -1,6 +1,8 @@
 #pragma once
 // What the supervision board reads of and asks from the other subsystems. The wiring hands
 // each implementation over.
+#include "platform/clock.h"
+
 #include <QString>
 #include <optional>
 
@@ -81,8 +83,8 @@ public:
     virtual void configureCell(const QString& command, int row, int col) = 0;
     // The drag of the cell at row, col, once a press has been held.
     virtual void startCellDrag(int row, int col) = 0;
-    // An information box.
-    virtual void message(const QString& text) = 0;
+    // An information box: a wait of the caller's, named by site.
+    virtual void message(const platform::WaitSite& site, const QString& text) = 0;
 };
 
 // The agent chat as the boards and the park window open it: the conversation with that

@@ -1,4 +1,5 @@
 #include "boitemessage.h"
+#include "foundation/waits.h"
 
 #include "forwardingwarning.h"
 #include "voicemailcommands.h"
@@ -79,7 +80,7 @@ void BoiteMessage::closeByUser()
 {
     if (m_s.commandSet.linked()) {
         m_s.commandSet.endStudio();
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kMailboxClosePause, 0);
     }
     m_s.session.closeWindow();
     unload();
@@ -139,7 +140,7 @@ qsizetype BoiteMessage::stillListed(const MessageRecord& chosen, const QString& 
 
 QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
 
-void BoiteMessage::refusal(int textProtocol, int title) { m_s.questions.information(returnText(textProtocol), m_s.texts.ReadString(title)); }
+void BoiteMessage::refusal(int textProtocol, int title) { m_s.questions.information(waits::kMailboxRefusal, returnText(textProtocol), m_s.texts.ReadString(title)); }
 
 void BoiteMessage::itemClick(int, int tag)
 {
@@ -247,7 +248,7 @@ void BoiteMessage::remove(int listing)
             // The question lets the server's messages in, which renumber the list: the message
             // is held by its own record, not by its position.
             const MessageRecord chosen = *m;
-            if (m_s.questions.yesNoQuestion(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))
+            if (m_s.questions.yesNoQuestion(waits::kMailboxDeleteQuestion, returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))
                 && stillListed(chosen, QStringLiteral("suppression")) > 0)
                 m_s.commandSet.remove(chosen);
         }
@@ -277,7 +278,7 @@ void BoiteMessage::redirect(int listing)
 void BoiteMessage::transmit(int)
 {
     if (m_s.profile.Flag_Supervision) {
-        m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
+        m_s.questions.message(waits::kMailboxVoiceMailUnavailable, m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
         return;
     }
     m_s.session.NumeroRappelBV.clear();
@@ -312,7 +313,7 @@ void BoiteMessage::callBack(int listing, std::optional<int> selection)
         return;
     if (m_s.commandSet.linked()) {
         m_s.commandSet.endStudio();
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kMailboxCallBackPause, 0);
     }
     m_s.session.closeWindow();
     m_s.dialler.ComposerNumero(numberValue);

@@ -1,4 +1,5 @@
 #include "choixbv.h"
+#include "foundation/waits.h"
 
 #include "voicemailcommands.h"
 #include "majboite.h"
@@ -69,12 +70,12 @@ void ChoixBv::refresh()
     // The list is a frame of the server: the link's arrivals run inside the wait, whatever
     // wait the window that asks was opened in.
     if (!m_tables.DateListeACD())
-        platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { awaiting.exec(); });
+        platform::runNested(waits::kSubscriberListWait, platform::NestedWaits::Kind::Arrivals, [&] { awaiting.exec(); });
     else
         received = true;
     disconnect(finish);
     if (!received)
-        m_questions.errorMessage(m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
+        m_questions.errorMessage(waits::kSubscriberListMissing, m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
     populate(QString());
     Q_EMIT waitCursor(false);
     m_waiting = false;
@@ -83,7 +84,7 @@ void ChoixBv::refresh()
 bool ChoixBv::validate(std::optional<int> rowFor)
 {
     if (!rowFor || *rowFor < 0 || *rowFor >= m_rows.size()) {
-        m_questions.message(m_texts.ReadString(textids::kSelectSubscriberInList) + kCrLf, m_texts.ReadString(textids::kChoosingMailbox));
+        m_questions.message(waits::kSelectSubscriber, m_texts.ReadString(textids::kSelectSubscriberInList) + kCrLf, m_texts.ReadString(textids::kChoosingMailbox));
         return false;
     }
     m_choice = m_rows.at(*rowFor).mailboxNumber;

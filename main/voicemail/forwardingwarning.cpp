@@ -1,4 +1,5 @@
 #include "forwardingwarning.h"
+#include "foundation/waits.h"
 
 #include "voicemailpeers.h"
 #include "foundation/texts.h"
@@ -10,9 +11,9 @@ bool warnOfForwarding(const ExtensionForwards& forwardings, foundation::UserQues
 {
     const QString title = texts.ReadString(textids::kForwardedVoiceMail);
     if (forwardings.EstRenvoiInterneActif())
-        questions.warning(texts.ReadString(textids::kYourTelephoneIsForwarded) + QLatin1Char(' ') + texts.ReadString(textids::kCancelForwardingToListenTo), title);
+        questions.warning(waits::kForwardedWarning, texts.ReadString(textids::kYourTelephoneIsForwarded) + QLatin1Char(' ') + texts.ReadString(textids::kCancelForwardingToListenTo), title);
     else if (forwardings.Flag_RenvoiAdministratif())
-        questions.warning(texts.ReadString(textids::kYourTelephoneIsOnDo), title);
+        questions.warning(waits::kDoNotDisturbWarning, texts.ReadString(textids::kYourTelephoneIsOnDo), title);
     else
         return false;
     return true;

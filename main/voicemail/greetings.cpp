@@ -1,4 +1,5 @@
 #include "greetings.h"
+#include "foundation/waits.h"
 
 #include "boitemessage.h"
 #include "voicemailcommands.h"
@@ -117,7 +118,7 @@ bool Greetings::blockedByForwarding(int internalText, bool continuation, int tit
         textProtocol = m_s.texts.ReadString(textids::kYourTelephoneIsOnDo);
     else
         return false;
-    m_s.questions.warning(textProtocol, m_s.texts.ReadString(title));
+    m_s.questions.warning(waits::kGreetingsBlocked, textProtocol, m_s.texts.ReadString(title));
     Q_EMIT keypadRequested();
     return true;
 }
@@ -127,7 +128,7 @@ void Greetings::PreparerSessionAccueil()
     if (m_s.studio.isLoaded())
         return;
     if (m_s.settings.LireGestion(foundation::sections::kConnexion, keys::kConfig) != keys::kOui) {
-        m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
+        m_s.questions.information(waits::kGreetingsStationNotSet, m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
                                   m_s.texts.ReadString(textids::kStationNotSetUp));
         return;
     }
@@ -180,7 +181,7 @@ void Greetings::CdeOk()
 {
     if (m_s.commandSet.linked()) {
         m_s.commandSet.endStudio();
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kGreetingsOkPause, 0);
     }
     m_s.session.closeWindow();
     closeWindow();

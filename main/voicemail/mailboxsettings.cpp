@@ -1,4 +1,5 @@
 #include "mailboxsettings.h"
+#include "foundation/waits.h"
 
 #include "voicemailcommands.h"
 #include "majboite.h"
@@ -219,7 +220,7 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
         else if (p.beginning > p.finish)
             refusal = true;
         if (refusal) {
-            m_s.questions.errorMessage(m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), title);
+            m_s.questions.errorMessage(waits::kInvalidTimeInWindow, m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), title);
             return CallRefusal{k, *refusal};
         }
     }
@@ -232,7 +233,7 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
             if (k == i || !pk.active)
                 continue;
             if (pi.beginning < pk.finish && pi.finish > pk.beginning) {
-                m_s.questions.errorMessage(m_s.texts.ReadString(textids::kWindow) + QLatin1Char(' ') + QString::number(i) +
+                m_s.questions.errorMessage(waits::kInvalidWindow, m_s.texts.ReadString(textids::kWindow) + QLatin1Char(' ') + QString::number(i) +
                                                 QLatin1Char(' ') + m_s.texts.ReadString(textids::kAndWindow) + QLatin1Char(' ') +
                                                 QString::number(k) + QLatin1Char(' ') + m_s.texts.ReadString(textids::kOverlap),
                                             title);
@@ -266,7 +267,7 @@ void MailboxSettings::cancelCalls()
 
 void MailboxSettings::showCallHelp(const QString& prompt, const QString& title)
 {
-    m_s.questions.information(prompt, title);
+    m_s.questions.information(waits::kCallHelp, prompt, title);
 }
 
 // --- MotPasse ---
@@ -281,16 +282,16 @@ MailboxSettings::CodeResult MailboxSettings::changeCode(const QString& current, 
                                                                  const QString& confirmation)
 {
     if (current != m_s.tables.ConfigBV(kCodeField)) {
-        m_s.questions.information(m_s.texts.ReadString(textids::kCurrentCodeIsWrong) + kCrLf, m_s.texts.ReadString(textids::kMailboxCodeTitle));
+        m_s.questions.information(waits::kCurrentCodeWrong, m_s.texts.ReadString(textids::kCurrentCodeIsWrong) + kCrLf, m_s.texts.ReadString(textids::kMailboxCodeTitle));
         return CodeResult::WrongCode;
     }
     if (newEntry != confirmation) {
-        m_s.questions.information(m_s.texts.ReadString(textids::kConfirmationDoesNotMatchNew) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
+        m_s.questions.information(waits::kConfirmationMismatch, m_s.texts.ReadString(textids::kConfirmationDoesNotMatchNew) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return CodeResult::ConfirmationDiffers;
     }
     // The mailbox takes at most five digits: a longer code would lock every later change.
     if (newEntry.size() > kCodeLength || !digitsOnly(newEntry)) {
-        m_s.questions.information(m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
+        m_s.questions.information(waits::kCodeTooLong, m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return CodeResult::InvalidCode;
     }
     m_s.tables.setConfigBV(kCodeField, newEntry);

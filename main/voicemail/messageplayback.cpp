@@ -1,4 +1,5 @@
 #include "messageplayback.h"
+#include "foundation/waits.h"
 
 #include "voicemailcommands.h"
 #include "majboite.h"
@@ -16,7 +17,7 @@ void MessagePlayback::JouerMessage(const QString& id, const QString& comment, co
             m.DossierMessage = m_tables.message(index).DossierMessage;
         if (m_commands.linked()) {
             m_commands.play(m);
-            platform::pumpEvents(0);
+            platform::pumpEvents(waits::kPlayRequestPause, 0);
         }
         m_commands.refreshList();
     } else {
@@ -24,7 +25,7 @@ void MessagePlayback::JouerMessage(const QString& id, const QString& comment, co
         m.IdMessage = id;
         m_commands.play(m);
     }
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kPlayWindowPause, 0);
     std::optional<QString> comments;
     if (!comment.isEmpty()) {
         QString t = title;

@@ -1,4 +1,5 @@
 #include "messagewindow.h"
+#include "foundation/waits.h"
 
 #include "greetings.h"
 #include "boitemessage.h"
@@ -125,14 +126,14 @@ bool MessageWindow::isSupervisor()
 {
     if (!m_s.profile.Flag_Supervision)
         return false;
-    m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
+    m_s.questions.message(waits::kMessageWindowUnavailable, m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
     return true;
 }
 
 bool MessageWindow::stationReady()
 {
     if (m_s.settings.LireGestion(foundation::sections::kConnexion, keys::kConfig) != keys::kOui) {
-        m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
+        m_s.questions.information(waits::kMessageWindowStationNotSet, m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
                                   m_s.texts.ReadString(textids::kStationNotSetUp));
         return false;
     }
@@ -173,7 +174,7 @@ void MessageWindow::timerMessagerie()
 {
     if (!m_s.mailboxNumber.isLoaded()) {
         if (m_s.settings.LireParam(foundation::sections::kTelephone, keys::kTel).isEmpty()) {
-            m_s.questions.information(m_s.texts.ReadString(textids::kYourExtensionIsNotSet) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
+            m_s.questions.information(waits::kExtensionNotSet, m_s.texts.ReadString(textids::kYourExtensionIsNotSet) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
                                           m_s.texts.ReadString(textids::kEnterItInSettings) + kLf,
                                       m_s.texts.ReadString(textids::kVoiceMail));
             return;

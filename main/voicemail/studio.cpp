@@ -1,4 +1,5 @@
 #include "studio.h"
+#include "foundation/waits.h"
 
 #include "boitemessage.h"
 #include "voicemailcommands.h"
@@ -153,7 +154,7 @@ void Studio::answered()
     if (mode == kModeSmtp) {
         if (!m_s.session.IdMessageSmtp.isEmpty()) {
             m_s.commandSet.transmit(binary::playMessage(m_s.session.IdMessageSmtp));
-            platform::pumpEvents(0);
+            platform::pumpEvents(waits::kStudioAnsweredPause, 0);
         }
     } else if (mode == kModeMessage) {
         if (!m_s.mailboxNumber.isLoaded())
@@ -181,7 +182,7 @@ void Studio::CdeAnnuler()
 {
     if (m_s.commandSet.linked()) {
         m_s.commandSet.endStudio();
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kStudioCancelPause, 0);
     }
     m_s.session.Flag_SessionBV = 0;
     if (m_s.greeting.isOpen())

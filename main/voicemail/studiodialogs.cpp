@@ -1,4 +1,5 @@
 #include "studiodialogs.h"
+#include "foundation/waits.h"
 
 #include "boitemessage.h"
 #include "voicemailcommands.h"
@@ -163,7 +164,7 @@ void StudioDialogs::recordingStop()
         return;
     m_s.commandSet.transmit(m_s.commandSet.textProtocol() ? textProtocol::stopRecording(NAMEBV())
                                                 : binary::stopRecording());
-    platform::pumpEvents(0);
+    platform::pumpEvents(waits::kRecordingStopPause, 0);
     openSendFor(m_s.session.NumeroRappelBV);
     closeRecording(true);
     if (m_s.mailboxNumber.isLoaded())
@@ -238,7 +239,7 @@ void StudioDialogs::sendAbandon()
 {
     if (!m_sending.isLoaded)
         return;
-    if (!m_s.questions.yesNoQuestion(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
+    if (!m_s.questions.yesNoQuestion(waits::kDiscardQuestion, m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
         return;
     // The question lets the server's messages in: a session that ended meanwhile took the
     // dialog and its recording with it.
@@ -290,7 +291,7 @@ void StudioDialogs::greetingStop()
         m_s.commandSet.transmit(textProtocol::stopGreetingRecording(NAMEBV()));
     } else {
         m_s.commandSet.transmit(binary::stopGreetingRecording());
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kGreetingStopPause, 0);
     }
     // The stop was sent: the unload does not send it a second time.
     m_greeting.inProgress = false;
@@ -311,7 +312,7 @@ void StudioDialogs::closeGreetingRecording()
     m_greeting.isLoaded = false;
     // A recording still running when the dialog goes is stopped, once.
     if (m_greeting.inProgress && m_s.session.isOpen() && m_s.commandSet.transmit(binary::stopGreetingRecording()))
-        platform::pumpEvents(0);
+        platform::pumpEvents(waits::kGreetingRecordingClosePause, 0);
     m_greeting.inProgress = false;
     followSession();
     Q_EMIT greetingRecordingChanged();

@@ -1,5 +1,7 @@
 #include "nestedloops.h"
 
+#include "tests/support/waitregistry.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -8,6 +10,16 @@ namespace dalvora::test::nestedloops {
 namespace {
 
 const QStringList kProgramRoots = {QStringLiteral("common/"), QStringLiteral("platform/"), QStringLiteral("main/")};
+
+// Whether the quote at i separates digits (1'000): the token it stands in begins with a digit.
+// Otherwise it opens a character literal, with its prefix if any (u'*').
+bool inANumber(const QString& text, qsizetype i)
+{
+    qsizetype start = i;
+    while (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'_' || text[start - 1] == u'\''))
+        --start;
+    return start < i && text[start].isDigit();
+}
 
 // The text with its comments and the contents of its string and character literals blanked,
 // lines kept, so that what is left is code.
@@ -26,8 +38,8 @@ QString codeOnly(const QString& text)
                 state = Block;
             else if (c == u'"')
                 state = String;
-            else if (c == u'\'' && !(i > 0 && out[i - 1].isLetterOrNumber()))
-                state = Char; // not a digit separator
+            else if (c == u'\'' && !inANumber(out, i))
+                state = Char;
             if (state == Line || state == Block)
                 out[i] = u' ';
             break;
@@ -103,6 +115,14 @@ bool declared(const QString& code, qsizetype at)
     return stillOpenAt(code, at, call, u'(', u')') || stillOpenAt(code, at, scope, u'{', u'}');
 }
 
+bool inTheProgram(const QString& path)
+{
+    return (path.endsWith(QLatin1String(".cpp")) || path.endsWith(QLatin1String(".h")))
+           && std::any_of(kProgramRoots.cbegin(), kProgramRoots.cend(), [&](const QString& root) { return path.startsWith(root); });
+}
+
+QString lineOf(const QByteArray& text, int line) { return QString::fromUtf8(text).split(u'\n').value(line - 1).trimmed(); }
+
 QString headerBeside(const QString& path)
 {
     return path.endsWith(QLatin1String(".cpp")) ? path.chopped(4) + QStringLiteral(".h") : QString();
@@ -121,9 +141,7 @@ QStringList undeclared(const includerules::Tree& tree)
     QStringList found;
     for (auto file = tree.cbegin(); file != tree.cend(); ++file) {
         const QString& path = file.key();
-        if (!(path.endsWith(QLatin1String(".cpp")) || path.endsWith(QLatin1String(".h")))
-            || std::none_of(kProgramRoots.cbegin(), kProgramRoots.cend(),
-                            [&](const QString& root) { return path.startsWith(root); }))
+        if (!inTheProgram(path))
             continue;
         const QString code = codeOnly(QString::fromUtf8(file.value()));
         const QSet<QString> excluded =
@@ -133,9 +151,43 @@ QStringList undeclared(const includerules::Tree& tree)
             if (excluded.contains(m.captured(1)) || declared(code, m.capturedStart()))
                 continue;
             const int line = int(code.left(m.capturedStart()).count(u'\n')) + 1;
-            const QString original = QString::fromUtf8(file.value()).split(u'\n').value(line - 1).trimmed();
-            found << QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(original);
+            found << QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(lineOf(file.value(), line));
         }
+    }
+    return found;
+}
+
+QStringList unnamed(const includerules::Tree& tree)
+{
+    // A WaitSite made (a braced or parenthesised value, or an object declared), not one
+    // referred to, nor the type's own definition.
+    static const QRegularExpression made(QStringLiteral(R"re((?<!struct\s)\bWaitSite\s*(?:[{(]|\w+\s*[{(=]))re"));
+    static const QRegularExpression named(QStringLiteral(R"re(\bwaits::k(\w+)\b)re"));
+    const QString registry = QLatin1String(waitregistry::kPath);
+    QStringList found;
+    QSet<QString> given;
+    for (auto file = tree.cbegin(); file != tree.cend(); ++file) {
+        const QString& path = file.key();
+        if (!inTheProgram(path) || path == registry)
+            continue;
+        const QString code = codeOnly(QString::fromUtf8(file.value()));
+        for (auto it = named.globalMatch(code); it.hasNext();)
+            given.insert(it.next().captured(1));
+        for (auto it = made.globalMatch(code); it.hasNext();) {
+            const int line = int(code.left(it.next().capturedStart()).count(u'\n')) + 1;
+            found << QStringLiteral("%1:%2: a wait named outside the registry: %3").arg(path).arg(line).arg(lineOf(file.value(), line));
+        }
+    }
+    QSet<QString> declared;
+    for (const waitregistry::Declared& d : waitregistry::declared(tree.value(registry))) {
+        const QString at = QStringLiteral("%1:%2: ").arg(registry).arg(d.line);
+        if (d.constant != d.name)
+            found << at + QStringLiteral("k%1 carries the name %2").arg(d.constant, d.name);
+        if (declared.contains(d.name))
+            found << at + QStringLiteral("%1 is declared twice").arg(d.name);
+        declared.insert(d.name);
+        if (!given.contains(d.constant))
+            found << at + QStringLiteral("no wait of the program is named %1").arg(d.name);
     }
     return found;
 }

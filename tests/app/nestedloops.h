@@ -12,4 +12,9 @@ namespace dalvora::test::nestedloops {
 // Each undeclared nested loop as "path:line: text of the line", in the order of the tree.
 QStringList undeclared(const includerules::Tree& tree);
 
+// Each breach of the naming of waits, as "path:line: what": a wait's place named outside the
+// registry of waits (main/foundation/waits.h), and in the registry a constant whose text is
+// not its name, a name given twice, or a name that no wait of the program gives.
+QStringList unnamed(const includerules::Tree& tree);
+
 } // namespace dalvora::test::nestedloops

@@ -6,6 +6,7 @@
 #include "tests/support/ddepartner.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/privatebus.h"
+#include "tests/support/testwait.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,11 @@ public:
     {
         source.setLinkTopic(QStringLiteral("%1|%2").arg(QLatin1String(dde::kSourceApplication),
                                                         QLatin1String(dde::kSourceTopic)));
-        if (!source.setLinkMode(platform::DdeLink::kManual))
+        if (!source.setLinkMode(test::kTestWait, platform::DdeLink::kManual))
             return false;
-        const bool ok = source.LinkExecute(text);
+        const bool ok = source.LinkExecute(test::kTestWait, text);
         commandError = source.error();
-        source.setLinkMode(platform::DdeLink::kClosed);
+        source.setLinkMode(test::kTestWait, platform::DdeLink::kClosed);
         return ok;
     }
     // The program does not wait for the partner: its answer is looked at when it comes.
@@ -191,9 +192,9 @@ TEST_F(DdeLinkTest, LinkErrorsAreTracedWithTheirDictionaryTextOrTheirNumber)
                                          QStringLiteral(" ***** LinkError : Error DDE : 3")}));
     // A poke into the program's topic is one of them.
     source.setLinkTopic(QStringLiteral("dalvora|LiaisonCSTA"));
-    ASSERT_TRUE(source.setLinkMode(platform::DdeLink::kManual));
+    ASSERT_TRUE(source.setLinkMode(test::kTestWait, platform::DdeLink::kManual));
     source.setLinkItem(QStringLiteral("X"));
-    EXPECT_FALSE(source.LinkPoke());
+    EXPECT_FALSE(source.LinkPoke(test::kTestWait));
     EXPECT_EQ(errorLines().size(), 3);
 }
 

@@ -194,7 +194,7 @@ TEST_F(CallCommandsTest, HoldOfACallClearedDuringThePauseSendsNothingMore)
     pabx.setTypePABX(105);
     context.ligneEcoute = QStringLiteral("2045");
     const qint32 s = addCall(10, etat::kCommunication);
-    platform::NestedWaits::setStartHook([&](platform::NestedWaits::Kind) { calls.SupprimerCom(s); });
+    platform::NestedWaits::setStartHook([&](platform::NestedWaits::Kind, const platform::WaitSite&) { calls.SupprimerCom(s); });
     dispatcher.Execute(QStringLiteral("03"), s);
     platform::NestedWaits::setStartHook({});
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000726|2045")});

@@ -1,5 +1,6 @@
 // The message boxes behind the user-question interface.
 #include "foundation/windows/messageboxes.h"
+#include "tests/support/testwait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +44,7 @@ TEST(MessageBoxes, MessageErreurIsCriticalWithOkOnly)
     MessageBoxes boxes;
     Seen seen;
     answerWith(seen, QMessageBox::Ok);
-    boxes.errorMessage(QStringLiteral("<b>Numéro invalide</b>"), QStringLiteral("Dalvora"));
+    boxes.errorMessage(dalvora::test::kTestWait, QStringLiteral("<b>Numéro invalide</b>"), QStringLiteral("Dalvora"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.format, Qt::PlainText);
@@ -56,23 +57,23 @@ TEST(MessageBoxes, QuestionAndMessage)
     MessageBoxes boxes;
     Seen seen;
     answerWith(seen, QMessageBox::No);
-    EXPECT_FALSE(boxes.yesNoQuestion(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
+    EXPECT_FALSE(boxes.yesNoQuestion(dalvora::test::kTestWait, QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
     answerWith(seen, QMessageBox::Yes);
-    EXPECT_TRUE(boxes.yesNoQuestion(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
+    EXPECT_TRUE(boxes.yesNoQuestion(dalvora::test::kTestWait, QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
 
     // The take-over question: the same buttons under the critical-stop icon.
     answerWith(seen, QMessageBox::Yes);
-    EXPECT_TRUE(boxes.criticalQuestion(QStringLiteral("Mailbox 101 already used by station 2001    Take over?"),
+    EXPECT_TRUE(boxes.criticalQuestion(dalvora::test::kTestWait, QStringLiteral("Mailbox 101 already used by station 2001    Take over?"),
                                        QStringLiteral("Dalvora")));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
     answerWith(seen, QMessageBox::No);
-    EXPECT_FALSE(boxes.criticalQuestion(QStringLiteral("Take over?"), QStringLiteral("Dalvora")));
+    EXPECT_FALSE(boxes.criticalQuestion(dalvora::test::kTestWait, QStringLiteral("Take over?"), QStringLiteral("Dalvora")));
 
     answerWith(seen, QMessageBox::Ok);
-    boxes.message(QStringLiteral("LogVyl : x"), QStringLiteral("Dalvora"));
+    boxes.message(dalvora::test::kTestWait, QStringLiteral("LogVyl : x"), QStringLiteral("Dalvora"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.format, Qt::PlainText);

@@ -6,6 +6,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/seenpointer.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/testwait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,7 +103,7 @@ TEST(QtTextsScreen, TheBoxesButtonsAndTheDatePickersSpeakTheDictionarysLanguage)
                                             QLatin1Char('&') + QString::fromUtf8(l.no)));
             },
             QMessageBox::No);
-        EXPECT_FALSE(boxes.yesNoQuestion(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
+        EXPECT_FALSE(boxes.yesNoQuestion(test::kTestWait, QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
 
         QMessageBox withCancel(QMessageBox::Question, QStringLiteral("Dalvora"), QStringLiteral("Enregistrer ?"),
                                QMessageBox::Ok | QMessageBox::Cancel);
@@ -136,7 +137,7 @@ TEST(MessageBoxScreen, TheInformationAndWarningBoxesDrawTheirIcons)
     foundation::MessageBoxes boxes;
     test::SeenPointer pointer;
     const struct {
-        void (foundation::MessageBoxes::*show)(const QString&, const QString&);
+        void (foundation::MessageBoxes::*show)(const platform::WaitSite&, const QString&, const QString&);
         QMessageBox::Icon icon;
     } kinds[] = {{&foundation::MessageBoxes::information, QMessageBox::Information},
                  {&foundation::MessageBoxes::warning, QMessageBox::Warning}};
@@ -156,7 +157,7 @@ TEST(MessageBoxScreen, TheInformationAndWarningBoxesDrawTheirIcons)
                 test::saveScreenshot(shot, QStringLiteral("message-box-icon-%1").arg(int(k.icon)));
             },
             QMessageBox::Ok);
-        (boxes.*k.show)(QStringLiteral("Le destinataire doit être un numéro."), QStringLiteral("Renvoi du poste"));
+        (boxes.*k.show)(test::kTestWait, QStringLiteral("Le destinataire doit être un numéro."), QStringLiteral("Renvoi du poste"));
     }
 }
 

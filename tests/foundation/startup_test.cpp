@@ -319,9 +319,9 @@ public:
 
 class RecordedQuestions : public foundation::UserQuestions {
 public:
-    void errorMessage(const QString& t, const QString& title) override { shown << "E:" + title + ":" + t; }
-    void message(const QString& t, const QString& title) override { shown << "M:" + title + ":" + t; }
-    bool yesNoQuestion(const QString& t, const QString& title) override
+    void errorMessage(const platform::WaitSite&, const QString& t, const QString& title) override { shown << "E:" + title + ":" + t; }
+    void message(const platform::WaitSite&, const QString& t, const QString& title) override { shown << "M:" + title + ":" + t; }
+    bool yesNoQuestion(const platform::WaitSite&, const QString& t, const QString& title) override
     {
         shown << "Q:" + title + ":" + t;
         return true;

@@ -7,6 +7,7 @@
 #include "tests/integrations/crmfixture.h"
 #include "tests/support/fastdurations.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/testwait.h"
 
 namespace dalvora::test {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(CrmDdeLinkTest, TheCardOpensInGoldMineAfterATicketMovedTheLabel)
         goldmine.log.clear();
         ASSERT_TRUE(open(QStringLiteral("am|assetcenter")));
         if (closed)
-            lab.setLinkMode(platform::DdeLink::kClosed);
+            lab.setLinkMode(test::kTestWait, platform::DdeLink::kClosed);
         link.openGoldmineCard(i);
         EXPECT_EQ(goldmine.log, pop) << closed;
         EXPECT_TRUE(asset.log.isEmpty()) << closed;

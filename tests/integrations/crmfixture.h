@@ -9,6 +9,7 @@
 #include "tests/support/eventwait.h"
 #include "tests/support/foundationfixture.h"
 #include "tests/support/privatebus.h"
+#include "tests/support/testwait.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ public:
     bool open(const QString& topic)
     {
         lab.setLinkTopic(topic);
-        return lab.setLinkMode(platform::DdeLink::kManual);
+        return lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual);
     }
 
     PrivateBus bus;

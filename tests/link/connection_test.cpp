@@ -4,6 +4,7 @@
 
 #include "foundation/windows/messageboxes.h"
 #include "platform/clock.h"
+#include "tests/support/testwait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -125,16 +126,16 @@ TEST(Connection, AHandlersWaitLetsLaterFramesInOnlyWhenItWaitsForTheServer)
         int lateDepth; // the depth of frames 2 to 4: 1 after the handler, 2 inside it
     };
     const Row rows[] = {
-        {"events", [] { platform::pumpEvents(150); }, 1},
-        {"events then sleep", [] { platform::pumpEvents(150); platform::pumpOnceThenSleep(20); }, 1},
+        {"events", [] { platform::pumpEvents(test::kTestWait, 150); }, 1},
+        {"events then sleep", [] { platform::pumpEvents(test::kTestWait, 150); platform::pumpOnceThenSleep(test::kTestWait, 20); }, 1},
         {"a call's answer", [] {
-             const platform::NestedWaits::Scope call(platform::NestedWaits::Kind::Events);
+             const platform::NestedWaits::Scope call(test::kTestWait, platform::NestedWaits::Kind::Events);
              runFor(150);
          }, 1},
-        {"the server", [] { platform::pumpEventsWithArrivals(150); }, 2},
+        {"the server", [] { platform::pumpEventsWithArrivals(test::kTestWait, 150); }, 2},
         {"the server, inside events", [] {
-             const platform::NestedWaits::Scope outer(platform::NestedWaits::Kind::Events);
-             platform::pumpEventsWithArrivals(150);
+             const platform::NestedWaits::Scope outer(test::kTestWait, platform::NestedWaits::Kind::Events);
+             platform::pumpEventsWithArrivals(test::kTestWait, 150);
          }, 2},
         // A question box the agent opens while the handler waits with events running: the
         // agent answers it while the stream goes on.
@@ -144,9 +145,9 @@ TEST(Connection, AHandlersWaitLetsLaterFramesInOnlyWhenItWaitsForTheServer)
                      if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                          box->reject();
                  });
-                 foundation::MessageBoxes().information(QStringLiteral("Message"), QStringLiteral("Dalvora"));
+                 foundation::MessageBoxes().information(test::kTestWait, QStringLiteral("Message"), QStringLiteral("Dalvora"));
              });
-             platform::pumpEvents(300);
+             platform::pumpEvents(test::kTestWait, 300);
          }, 2},
     };
     for (const Row& row : rows) {

@@ -5,6 +5,7 @@
 #include "tests/support/ddepartner.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/privatebus.h"
+#include "tests/support/testwait.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -49,12 +50,12 @@ TEST_F(DdeLayer, AnInitiateThatNobodyAnswersIsError282)
     ASSERT_TRUE(partner.inService());
     for (const char* topic : {"Nobody|Actions", "Service Center|Other", "Service Center", ""}) {
         lab.setLinkTopic(QString::fromLatin1(topic));
-        EXPECT_FALSE(lab.setLinkMode(platform::DdeLink::kManual)) << topic;
+        EXPECT_FALSE(lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual)) << topic;
         EXPECT_EQ(lab.error(), dde::kErrNoAnswer) << topic;
         EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kClosed);
     }
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
-    EXPECT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
+    EXPECT_TRUE(lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual));
     EXPECT_EQ(lab.error(), 0);
 }
 
@@ -63,18 +64,18 @@ TEST_F(DdeLayer, OperationsReachThePartnerInOrderOnlyWhileTheLinkIsOpen)
     partner.answer(QStringLiteral("phone"), QStringLiteral("0102"));
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
     lab.setLinkItem(QStringLiteral("phone"));
-    EXPECT_FALSE(lab.LinkRequest());
+    EXPECT_FALSE(lab.LinkRequest(test::kTestWait));
     EXPECT_EQ(lab.error(), dde::kErrNoLink);
-    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
-    EXPECT_TRUE(lab.LinkRequest());
+    ASSERT_TRUE(lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual));
+    EXPECT_TRUE(lab.LinkRequest(test::kTestWait));
     EXPECT_EQ(lab.Caption(), QStringLiteral("0102"));
-    EXPECT_TRUE(lab.LinkExecute(QStringLiteral("[Go]")));
+    EXPECT_TRUE(lab.LinkExecute(test::kTestWait, QStringLiteral("[Go]")));
     lab.setCaption(QStringLiteral("data"));
-    EXPECT_TRUE(lab.LinkPoke());
+    EXPECT_TRUE(lab.LinkPoke(test::kTestWait));
     EXPECT_EQ(partner.log, (QStringList{QStringLiteral("R:phone"), QStringLiteral("E:[Go]"),
                                         QStringLiteral("P:phone=data")}));
     lab.setLinkTopic(QString());
-    EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[Go]")));
+    EXPECT_FALSE(lab.LinkExecute(test::kTestWait, QStringLiteral("[Go]")));
     EXPECT_EQ(partner.log.size(), 3);
 }
 
@@ -83,11 +84,11 @@ TEST_F(DdeLayer, ARequestWithoutAnswerLeavesAnEmptyCaption)
 {
     partner.answer(QStringLiteral("phone1"), QStringLiteral("0102"));
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
-    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
+    ASSERT_TRUE(lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual));
     lab.setLinkItem(QStringLiteral("phone1"));
-    ASSERT_TRUE(lab.LinkRequest());
+    ASSERT_TRUE(lab.LinkRequest(test::kTestWait));
     lab.setLinkItem(QStringLiteral("ACCOUNTNO"));
-    EXPECT_FALSE(lab.LinkRequest());
+    EXPECT_FALSE(lab.LinkRequest(test::kTestWait));
     EXPECT_EQ(lab.Caption(), QString());
     EXPECT_EQ(lab.error(), dde::kErrRefused);
 }
@@ -95,15 +96,15 @@ TEST_F(DdeLayer, ARequestWithoutAnswerLeavesAnEmptyCaption)
 TEST_F(DdeLayer, RefusalsAndAPartnerGoneAreErrorsOfTheirOwn)
 {
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
-    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
+    ASSERT_TRUE(lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual));
     partner.executeResult = false;
     partner.pokeResult = false;
-    EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[X]")));
+    EXPECT_FALSE(lab.LinkExecute(test::kTestWait, QStringLiteral("[X]")));
     EXPECT_EQ(lab.error(), dde::kErrRefused);
-    EXPECT_FALSE(lab.LinkPoke());
+    EXPECT_FALSE(lab.LinkPoke(test::kTestWait));
     EXPECT_EQ(lab.error(), dde::kErrRefused);
     partner.stop();
-    EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[X]")));
+    EXPECT_FALSE(lab.LinkExecute(test::kTestWait, QStringLiteral("[X]")));
     EXPECT_EQ(lab.error(), dde::kErrNoAnswer);
     EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kClosed);
 }
@@ -119,8 +120,8 @@ TEST_F(DdeLayer, ARequestWaitsWithEventsRunningAndTheLinksFramesHeld)
         arrivals = platform::NestedWaits::innermostLetsArrivalsIn();
     };
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
-    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
-    ASSERT_TRUE(lab.LinkExecute(QStringLiteral("[Go]")));
+    ASSERT_TRUE(lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual));
+    ASSERT_TRUE(lab.LinkExecute(test::kTestWait, QStringLiteral("[Go]")));
     EXPECT_EQ(depth, 1);
     EXPECT_FALSE(arrivals);
     EXPECT_EQ(platform::NestedWaits::depth(), 0);

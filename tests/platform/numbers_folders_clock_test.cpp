@@ -2,6 +2,7 @@
 #include "platform/folders.h"
 #include "platform/numbers.h"
 #include "platform/secondtext.h"
+#include "tests/support/testwait.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -112,7 +113,7 @@ TEST(Clock, PumpKeepsTimersRunningAndWaits)
     bool fired = false;
     QTimer::singleShot(5, [&] { fired = true; });
     const qint64 start = clock.nowMs();
-    pumpEvents(40);
+    pumpEvents(dalvora::test::kTestWait, 40);
     EXPECT_TRUE(fired);
     EXPECT_GE(clock.nowMs() - start, 39);
 }
@@ -129,17 +130,17 @@ TEST(Clock, NoWaitBeginsOnceTheEndIsAsked)
         ProgramEnd::ask();
         QTimer::singleShot(0, [&] { ran = true; });
         const qint64 start = clock.nowMs();
-        pumpEvents(0);
-        pumpEvents(5000);
-        pumpEventsWithArrivals(5000);
-        sleepWithoutEvents(5000);
-        pumpOnceThenSleep(5000);
+        pumpEvents(dalvora::test::kTestWait, 0);
+        pumpEvents(dalvora::test::kTestWait, 5000);
+        pumpEventsWithArrivals(dalvora::test::kTestWait, 5000);
+        sleepWithoutEvents(dalvora::test::kTestWait, 5000);
+        pumpOnceThenSleep(dalvora::test::kTestWait, 5000);
         EXPECT_LT(clock.nowMs() - start, 5000);
         EXPECT_FALSE(ran);
         EXPECT_TRUE(ProgramEnd::asked());
     }
     EXPECT_FALSE(ProgramEnd::asked());
-    pumpEvents(0);
+    pumpEvents(dalvora::test::kTestWait, 0);
     EXPECT_TRUE(ran);
 }
 

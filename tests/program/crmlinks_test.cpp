@@ -11,6 +11,7 @@
 #include "platform/dde.h"
 #include "tests/support/assetapplication.h"
 #include "tests/support/ddepartner.h"
+#include "tests/support/testwait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,8 +45,8 @@ public:
     {
         m_lab.setLinkTopic(QStringLiteral("%1|%2").arg(QLatin1String(dde::kSourceApplication),
                                                        QLatin1String(dde::kSourceTopic)));
-        const bool ok = m_lab.setLinkMode(platform::DdeLink::kManual) && m_lab.LinkExecute(command);
-        m_lab.setLinkMode(platform::DdeLink::kClosed);
+        const bool ok = m_lab.setLinkMode(test::kTestWait, platform::DdeLink::kManual) && m_lab.LinkExecute(test::kTestWait, command);
+        m_lab.setLinkMode(test::kTestWait, platform::DdeLink::kClosed);
         return ok;
     }
 

@@ -13,26 +13,26 @@
 
 namespace dalvora::test {
 
-void RecordedQuestions::errorMessage(const QString& text, const QString& title)
+void RecordedQuestions::errorMessage(const platform::WaitSite&, const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
     m_shown << title + u'|' + text;
 }
 
-void RecordedQuestions::message(const QString& text, const QString& title)
+void RecordedQuestions::message(const platform::WaitSite&, const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
     m_shown << title + u'|' + text;
 }
 
-void RecordedQuestions::information(const QString& text, const QString& title)
+void RecordedQuestions::information(const platform::WaitSite&, const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
     m_shown << title + u'|' + text;
     m_informationBoxes << title + u'|' + text;
 }
 
-bool RecordedQuestions::yesNoQuestion(const QString& text, const QString& title)
+bool RecordedQuestions::yesNoQuestion(const platform::WaitSite&, const QString& text, const QString& title)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -72,7 +72,7 @@ void RecordedQuestions::answerHeldQuestion(bool heldAnswer)
     m_hold = Hold::Answered;
 }
 
-bool RecordedQuestions::criticalQuestion(const QString& text, const QString& title)
+bool RecordedQuestions::criticalQuestion(const platform::WaitSite&, const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
     m_shown << title + u'|' + text;

@@ -22,13 +22,13 @@ namespace dalvora::test {
 // The questions and messages of the program: recorded, and answered with `answer`.
 class RecordedQuestions final : public foundation::UserQuestions {
 public:
-    void errorMessage(const QString& text, const QString& title) override;
-    void message(const QString& text, const QString& title) override;
+    void errorMessage(const platform::WaitSite&, const QString& text, const QString& title) override;
+    void message(const platform::WaitSite&, const QString& text, const QString& title) override;
     // Recorded as a message, and among the information boxes.
-    void information(const QString& text, const QString& title) override;
-    bool yesNoQuestion(const QString& text, const QString& title) override;
+    void information(const platform::WaitSite&, const QString& text, const QString& title) override;
+    bool yesNoQuestion(const platform::WaitSite&, const QString& text, const QString& title) override;
     // Recorded as a question, and among the critical ones.
-    bool criticalQuestion(const QString& text, const QString& title) override;
+    bool criticalQuestion(const platform::WaitSite&, const QString& text, const QString& title) override;
     QStringList shown() const;
     QStringList informationBoxes() const;
     QStringList criticalQuestions() const;

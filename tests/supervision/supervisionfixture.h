@@ -98,7 +98,7 @@ public:
         calls << QStringLiteral("%1 %2 %3").arg(command).arg(row).arg(col);
     }
     void startCellDrag(int row, int col) override { calls << QStringLiteral("drag %1 %2").arg(row).arg(col); }
-    void message(const QString& text) override { calls << QStringLiteral("message ") + text; }
+    void message(const platform::WaitSite&, const QString& text) override { calls << QStringLiteral("message ") + text; }
     QStringList calls;
 };
 

@@ -77,7 +77,7 @@ public:
 
 class FakeBox final : public session::InformationBox {
 public:
-    void information(const QString& text, const QString& title) override
+    void information(const platform::WaitSite&, const QString& text, const QString& title) override
     {
         shown.emplace_back(text, title);
         ++open;

@@ -15,16 +15,16 @@ public:
         : answer(reply), m_separator(separator)
     {
     }
-    void errorMessage(const QString& text, const QString& title) override { record(text, title, "critical"); }
-    void message(const QString& text, const QString& title) override { record(text, title, "none"); }
-    void information(const QString& text, const QString& title) override { record(text, title, "information"); }
-    void warning(const QString& text, const QString& title) override { record(text, title, "exclamation"); }
-    bool yesNoQuestion(const QString& text, const QString& title) override
+    void errorMessage(const platform::WaitSite&, const QString& text, const QString& title) override { record(text, title, "critical"); }
+    void message(const platform::WaitSite&, const QString& text, const QString& title) override { record(text, title, "none"); }
+    void information(const platform::WaitSite&, const QString& text, const QString& title) override { record(text, title, "information"); }
+    void warning(const platform::WaitSite&, const QString& text, const QString& title) override { record(text, title, "exclamation"); }
+    bool yesNoQuestion(const platform::WaitSite&, const QString& text, const QString& title) override
     {
         record(text, title, "question");
         return answer;
     }
-    bool criticalQuestion(const QString& text, const QString& title) override
+    bool criticalQuestion(const platform::WaitSite&, const QString& text, const QString& title) override
     {
         record(text, title, "critical");
         return answer;

@@ -1,4 +1,5 @@
 #include "traycallbackwindow.h"
+#include "foundation/waits.h"
 
 #include "agent/connectfrm.h"
 #include "agent/traycallback.h"
@@ -48,7 +49,7 @@ void TrayCallbackWindow::followIcon()
 // Runs while the callback is busy: tray events that come meanwhile are dropped.
 void TrayCallbackWindow::showMenu()
 {
-    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { m_tray.menu()->exec(QCursor::pos()); });
+    platform::runNested(waits::kTrayMenu, platform::NestedWaits::Kind::Arrivals, [&] { m_tray.menu()->exec(QCursor::pos()); });
 }
 
 } // namespace dalvora::agent

@@ -1,4 +1,5 @@
 #include "app/wiring/identificationwiring.h"
+#include "foundation/waits.h"
 
 #include "agent/agentevents.h"
 #include "cti/pabx.h"
@@ -38,7 +39,7 @@ std::optional<session::IdentificationAnswer> IdentificationWindowOwner::ask()
     m_window = &window;
     logic.load();
     // The agent answers while the link goes on: a close of the link closes the window.
-    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { window.exec(); });
+    platform::runNested(waits::kIdentificationWindow, platform::NestedWaits::Kind::Arrivals, [&] { window.exec(); });
     std::optional<session::IdentificationAnswer> answer;
     if (logic.validated())
         answer = session::IdentificationAnswer{logic.NameBv(), logic.MotPasse(), logic.NumtelAgent(), logic.TxtLineName()};

@@ -66,9 +66,9 @@ bool LinkCloseNotices::closeIdentificationWindow()
     return m_identification != nullptr && m_identification->closeOnLinkLoss();
 }
 
-void MessageInformationBox::information(const QString& text, const QString& title)
+void MessageInformationBox::information(const platform::WaitSite& site, const QString& text, const QString& title)
 {
-    m_questions.information(text, title);
+    m_questions.information(site, text, title);
 }
 
 void AgentDatabaseAccess::InitBaseDonnees() { m_db.InitBaseDonnees(); }

@@ -116,7 +116,7 @@ void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip);
 class MessageInformationBox final : public session::InformationBox {
 public:
     explicit MessageInformationBox(foundation::UserQuestions& questions) : m_questions(questions) {}
-    void information(const QString& text, const QString& title) override;
+    void information(const platform::WaitSite& site, const QString& text, const QString& title) override;
 
 private:
     foundation::UserQuestions& m_questions;

@@ -72,7 +72,10 @@ void BoardActions::configureCell(const QString& command, int row, int col)
     m_configuration.configureCell(command, row, col);
 }
 void BoardActions::startCellDrag(int row, int col) { m_configuration.startCellDrag(row, col); }
-void BoardActions::message(const QString& text) { m_questions.message(text, m_texts.ReadString(foundation::textids::kMainCaption)); }
+void BoardActions::message(const platform::WaitSite& site, const QString& text)
+{
+    m_questions.message(site, text, m_texts.ReadString(foundation::textids::kMainCaption));
+}
 
 void BoardApplicationEvents::EnvoyerEvtSupervisionAgent(const QString& agent, const QString& extension, int category)
 {

@@ -107,7 +107,7 @@ public:
     void showCellColour(int row, int col, int top, int left) override;
     void configureCell(const QString& command, int row, int col) override;
     void startCellDrag(int row, int col) override;
-    void message(const QString& text) override;
+    void message(const platform::WaitSite& site, const QString& text) override;
     // The busy-queue dialog's owner comes with the call features, built after the board; it
     // binds itself while the program is built, before any event.
     void bindBusyQueue(supervision::BusyQueueDialog& dialog) { m_busyQueue = &dialog; }

@@ -1,4 +1,5 @@
 #include "kitinputbox.h"
+#include "foundation/waits.h"
 
 #include "platform/clock.h"
 
@@ -9,7 +10,7 @@ namespace dalvora::appinterface {
 std::optional<QString> KitInputBox::askText(const QString& prompt, const QString& title)
 {
     bool ok = false;
-    const QString text = platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] {
+    const QString text = platform::runNested(waits::kKitInputBox, platform::NestedWaits::Kind::Arrivals, [&] {
         return QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, QString(), &ok);
     });
     if (!ok)

@@ -1,4 +1,5 @@
 #include "foundation/windows/configvylwindow.h"
+#include "foundation/waits.h"
 
 #include "foundation/texts.h"
 #include "platform/clock.h"
@@ -75,7 +76,7 @@ void setText(QLineEdit* edit, const QString& text)
 
 std::optional<QString> WavFileDialog::chooseWav(const QString& description)
 {
-    const QString file = platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] {
+    const QString file = platform::runNested(waits::kWavFileDialog, platform::NestedWaits::Kind::Arrivals, [&] {
         return QFileDialog::getOpenFileName(nullptr, description, QString(), description + QStringLiteral(" (*.wav)"));
     });
     if (file.isEmpty())

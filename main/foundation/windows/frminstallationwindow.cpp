@@ -1,4 +1,5 @@
 #include "foundation/windows/frminstallationwindow.h"
+#include "foundation/waits.h"
 
 #include "foundation/texts.h"
 #include "platform/clock.h"
@@ -106,7 +107,7 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());
     m_shown = &dialog;
-    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialog.exec(); });
+    platform::runNested(waits::kInstallationDialog, platform::NestedWaits::Kind::Arrivals, [&] { dialog.exec(); });
     m_shown = nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace dalvora::foundation {
 namespace {
 
 // Once the program's end is asked no box opens: Qt would close it at once, unanswered.
-int run(QMessageBox::Icon icon, const QString& text, const QString& title,
+int run(const platform::WaitSite& site, QMessageBox::Icon icon, const QString& text, const QString& title,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault, QWidget* parent)
 {
     if (platform::ProgramEnd::asked())
@@ -18,46 +18,46 @@ int run(QMessageBox::Icon icon, const QString& text, const QString& title,
     box.setDefaultButton(byDefault);
     box.setWindowModality(Qt::ApplicationModal);
     // The agent answers while the link goes on, whatever wait the asking handler is in.
-    return platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); });
+    return platform::runNested(site, platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); });
 }
 
 } // namespace
 
-void MessageErreur(const QString& text, const QString& title, QWidget* parent)
+void MessageErreur(const platform::WaitSite& site, const QString& text, const QString& title, QWidget* parent)
 {
-    run(QMessageBox::Critical, text, title, QMessageBox::Ok, QMessageBox::Ok, parent);
+    run(site, QMessageBox::Critical, text, title, QMessageBox::Ok, QMessageBox::Ok, parent);
 }
 
-void MessageBoxes::errorMessage(const QString& text, const QString& title)
+void MessageBoxes::errorMessage(const platform::WaitSite& site, const QString& text, const QString& title)
 {
-    MessageErreur(text, title, m_parent);
+    MessageErreur(site, text, title, m_parent);
 }
 
-void MessageBoxes::message(const QString& text, const QString& title)
+void MessageBoxes::message(const platform::WaitSite& site, const QString& text, const QString& title)
 {
-    run(QMessageBox::NoIcon, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
+    run(site, QMessageBox::NoIcon, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
 }
 
-void MessageBoxes::information(const QString& text, const QString& title)
+void MessageBoxes::information(const platform::WaitSite& site, const QString& text, const QString& title)
 {
-    run(QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
+    run(site, QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
 }
 
-void MessageBoxes::warning(const QString& text, const QString& title)
+void MessageBoxes::warning(const platform::WaitSite& site, const QString& text, const QString& title)
 {
-    run(QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
+    run(site, QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
 }
 
-bool MessageBoxes::yesNoQuestion(const QString& text, const QString& title)
+bool MessageBoxes::yesNoQuestion(const platform::WaitSite& site, const QString& text, const QString& title)
 {
-    return run(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+    return run(site, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
                QMessageBox::Yes, m_parent)
            == QMessageBox::Yes;
 }
 
-bool MessageBoxes::criticalQuestion(const QString& text, const QString& title)
+bool MessageBoxes::criticalQuestion(const platform::WaitSite& site, const QString& text, const QString& title)
 {
-    return run(QMessageBox::Critical, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, m_parent)
+    return run(site, QMessageBox::Critical, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, m_parent)
            == QMessageBox::Yes;
 }
 

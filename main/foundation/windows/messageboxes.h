@@ -8,18 +8,18 @@ class QWidget;
 namespace dalvora::foundation {
 
 // MessageErreur: modal, critical-stop icon, a single OK button.
-void MessageErreur(const QString& text, const QString& title, QWidget* parent = nullptr);
+void MessageErreur(const platform::WaitSite& site, const QString& text, const QString& title, QWidget* parent = nullptr);
 
 class MessageBoxes final : public UserQuestions {
 public:
     explicit MessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    void errorMessage(const QString& text, const QString& title) override;
-    void message(const QString& text, const QString& title) override;
-    void information(const QString& text, const QString& title) override;
-    void warning(const QString& text, const QString& title) override;
-    bool yesNoQuestion(const QString& text, const QString& title) override;
-    bool criticalQuestion(const QString& text, const QString& title) override;
+    void errorMessage(const platform::WaitSite& site, const QString& text, const QString& title) override;
+    void message(const platform::WaitSite& site, const QString& text, const QString& title) override;
+    void information(const platform::WaitSite& site, const QString& text, const QString& title) override;
+    void warning(const platform::WaitSite& site, const QString& text, const QString& title) override;
+    bool yesNoQuestion(const platform::WaitSite& site, const QString& text, const QString& title) override;
+    bool criticalQuestion(const platform::WaitSite& site, const QString& text, const QString& title) override;
 
 private:
     QWidget* m_parent;

@@ -1,4 +1,5 @@
 #include "formdelhistorique.h"
+#include "foundation/waits.h"
 
 #include "history/historypurge.h"
 #include "foundation/texts.h"
@@ -75,11 +76,11 @@ void FormDelHistorique::CdeOk_Click()
     case HistoryPurge::Resultat::DatabaseUnavailable:
         return;
     case HistoryPurge::Resultat::InvalidDays:
-        m_questions.errorMessage(QStringLiteral("Nombre de jours invalide : ") + m_dayCount->text(), windowTitle());
+        m_questions.errorMessage(waits::kPurgeInvalidDays, QStringLiteral("Nombre de jours invalide : ") + m_dayCount->text(), windowTitle());
         m_dayCount->setFocus();
         return;
     case HistoryPurge::Resultat::DeletionFailed:
-        m_questions.errorMessage(QStringLiteral("Suppression de l'historique impossible"), windowTitle());
+        m_questions.errorMessage(waits::kPurgeFailed, QStringLiteral("Suppression de l'historique impossible"), windowTitle());
         break;
     case HistoryPurge::Resultat::Done:
         break;

@@ -1,4 +1,5 @@
 #include "gridcolumns.h"
+#include "foundation/waits.h"
 
 #include "foundation/userquestions.h"
 
@@ -20,7 +21,7 @@ void showRefusedWrite(QWidget& window, foundation::UserQuestions& questions, con
     QPointer<QWidget> guard(&window);
     QTimer::singleShot(0, &window, [guard, &questions, error] {
         if (guard)
-            questions.errorMessage(QStringLiteral("Enregistrement impossible : ") + error, guard->windowTitle());
+            questions.errorMessage(waits::kHistoryWriteRefused, QStringLiteral("Enregistrement impossible : ") + error, guard->windowTitle());
     });
 }
 

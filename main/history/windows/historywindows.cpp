@@ -1,4 +1,5 @@
 #include "historywindows.h"
+#include "foundation/waits.h"
 
 #include "formannuairevyl.h"
 #include "formdelhistorique.h"
@@ -72,7 +73,7 @@ void HistoryWindows::openHistory()
     if (!m_historyWindow) {
         const auto purge = [this](QWidget& parent) {
             FormDelHistorique dialog(m_logic.purge, m_texts, m_questions, &parent);
-            platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialog.exec(); });
+            platform::runNested(waits::kHistoryPurgeDialog, platform::NestedWaits::Kind::Arrivals, [&] { dialog.exec(); });
         };
         m_historyWindow = new FormHistorique(m_logic.history, m_texts, *this, purge, m_dialPad);
         m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);

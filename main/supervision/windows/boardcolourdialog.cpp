@@ -1,4 +1,5 @@
 #include "supervision/windows/boardcolourdialog.h"
+#include "foundation/waits.h"
 
 #include "foundation/logs.h"
 #include "platform/clock.h"
@@ -13,7 +14,7 @@ bool BoardBoxes::run(QDialog& box)
     m_running = &box;
     m_dropped = false;
     // The agent answers while the link goes on.
-    const bool accepted = platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); })
+    const bool accepted = platform::runNested(waits::kBoardColourDialog, platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); })
                           == QDialog::Accepted;
     m_running = nullptr;
     // Posted from inside the handler that opened the box: deleted once it has returned.

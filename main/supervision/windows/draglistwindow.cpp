@@ -1,4 +1,5 @@
 #include "supervision/windows/draglistwindow.h"
+#include "foundation/waits.h"
 
 #include "supervision/draglists.h"
 
@@ -67,7 +68,7 @@ void DragListWindow::startDrag()
     mime->setData(mimeType(), m_list.dragStart().toLatin1());
     auto* drag = new QDrag(m_grid);
     drag->setMimeData(mime);
-    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { drag->exec(Qt::CopyAction | Qt::MoveAction); });
+    platform::runNested(waits::kDragListDrag, platform::NestedWaits::Kind::Arrivals, [&] { drag->exec(Qt::CopyAction | Qt::MoveAction); });
 }
 
 bool DragListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #include "supervision/windows/supvylwindow.h"
+#include "foundation/waits.h"
 
 #include "supervision/windows/bgrcolour.h"
 
@@ -393,7 +394,7 @@ void SupVylWindow::runCellDrag(int row, int col)
     drag->setMimeData(mime);
     // The board may unload while the agent drags: the stream goes on meanwhile.
     const QPointer<SupVylWindow> alive(this);
-    const Qt::DropAction done = platform::runNested(platform::NestedWaits::Kind::Arrivals,
+    const Qt::DropAction done = platform::runNested(waits::kBoardCellDrag, platform::NestedWaits::Kind::Arrivals,
                                                     [&] { return drag->exec(Qt::CopyAction | Qt::MoveAction); });
     if (!alive || !m_cells)
         return;

@@ -1,4 +1,5 @@
 #include "voicemail/windows/choixbvdialog.h"
+#include "foundation/waits.h"
 
 #include "foundation/texts.h"
 #include "foundation/windows/headersort.h"
@@ -117,7 +118,7 @@ QString ChoixBvWindow::choose(const QString& excluded)
     choice.load(excluded);
     ChoixBvDialog dialogue(choice, m_texts);
     m_open = &choice;
-    platform::runNested(platform::NestedWaits::Kind::Arrivals, [&] { dialogue.exec(); });
+    platform::runNested(waits::kMailboxChooserDialog, platform::NestedWaits::Kind::Arrivals, [&] { dialogue.exec(); });
     m_open = nullptr;
     return choice.choice();
 }
