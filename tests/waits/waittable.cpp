@@ -185,18 +185,22 @@ void World::closeBoxesLeft()
                                 << qPrintable(answered.join(u'|'));
 }
 
-bool World::loggedInAgain(Disturbance style)
+bool World::loggedInAgain(Disturbance how)
 {
     test::FakeCtiServer& server = s.server;
+    // A new session, as an application's command or the agent asks it, sets itself up again; a
+    // reconnection of the program's own takes up the session it had.
+    bool newSession = how == Disturbance::ApplicationLogIn;
     // Where the program gives the link up (an agent of the ACD not ready), the agent connects
     // again from the menu.
     if (!server.waitForConnection(1500)) {
+        newSession = true;
         QAction* entry = p.read<QAction*>([&] { return p.windows().connectWindow.action(agent::menu::kMnuConnexion); });
         p.post([entry] { entry->trigger(); });
         if (failed(server.waitForConnection(10000), server))
             return false;
     }
-    if (style == Disturbance::LinkResetTextLogIn) {
+    if (how == Disturbance::LinkResetTextLogIn) {
         server.sendFrame(0, "V7|");
         if (failed(server.expect(test::textLogin(), 10000), server))
             return false;
@@ -208,8 +212,8 @@ bool World::loggedInAgain(Disturbance style)
     if (failed(server.expect(test::loginBurst(), 10000), server))
         return false;
     server.sendFrame(3, test::kAcceptance);
-    // The subscriber list and the session's other set-up are the first log-in's: not asked again.
-    return !failed(server.expect(test::acceptanceAnswer(), kWaitMs), server);
+    return !failed(server.expect(test::acceptanceAnswer() + (newSession ? test::sessionSetUp() : QByteArray()), kWaitMs),
+                   server);
 }
 
 bool reachedByName(World&, WaitStart& start) { return start.reached(); }
@@ -342,9 +346,7 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
             disturb(w, h, disturbance);
             start.release();
             if (loggedInAgain(disturbance)) {
-                const Disturbance style =
-                    disturbance == Disturbance::LinkResetTextLogIn ? disturbance : Disturbance::LinkResetBinaryLogIn;
-                EXPECT_TRUE(w.loggedInAgain(style)) << "not logged in again";
+                EXPECT_TRUE(w.loggedInAgain(disturbance)) << "not logged in again";
             }
             h.finish(w, disturbance);
             // What the handler sends after its wait, and nothing else.
