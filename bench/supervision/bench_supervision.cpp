@@ -5,6 +5,7 @@
 #include "supervision/streamlines.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supvyl.h"
+#include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/supvylwindow.h"
 #include "tests/supervision/supervisionfixture.h"
 
@@ -118,7 +119,8 @@ void BM_ParserCellUpdateAndWindow(benchmark::State& state)
     Board b;
     supervision::SupervisionOwner owner(b.f.services());
     owner.openFromAgentMenu();
-    supervision::SupVylWindow window(*owner.ObjSupVYL(), b.f.foundation.texts, b.f.actions);
+    supervision::BoardBoxes boxes(b.f.foundation.logs);
+    supervision::SupVylWindow window(*owner.ObjSupVYL(), b.f.foundation.texts, b.f.actions, boxes);
     supervision::SupVyl& shown = owner.ObjSupVYL()->board;
     feed(state, [&](const supervision::StreamLine& line) { paint(shown, line); });
 }

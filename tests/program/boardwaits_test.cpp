@@ -1,20 +1,23 @@
 // The boards' handlers that wait, in the running program on a real X server, clicked and typed
 // as the supervisor and the agent do: the call to a colleague after the second in which a
 // listened line stops goes to the call chosen, or nowhere once the server has cleared it; a
-// colour dialog left open while the board unloads goes with the board.
+// colour dialog left open, or a cell's drag under way, while the board unloads goes with the board.
 #include "loggedinprogram.h"
 #include "onscreen.h"
 
 #include "agent/agentmenu.h"
 #include "agent/traycallback.h"
+#include "app/wiring/voicemailwiring.h"
 #include "calls/windows/formclavier.h"
 #include "cti/tabcom.h"
+#include "platform/clock.h"
 #include "supervision/callbynameowner.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/windows/boardconfigurationwindows.h"
 #include "supervision/windows/callbynamewindow.h"
 #include "supervision/windows/callbynamewindows.h"
 #include "supervision/windows/commentwindows.h"
+#include "supervision/windows/draglistwindow.h"
 #include "supervision/windows/supervisionwindows.h"
 #include "supervision/windows/supvylwindow.h"
 #include "tests/support/ctiframes.h"
@@ -22,6 +25,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDrag>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -337,6 +342,80 @@ TEST_F(ProgramBoardOnScreen, AColourDialogLeftOpenGoesWithTheBoardThatUnloads)
             EXPECT_EQ(boardColourKeys(harness.folder().read(agentFile)), keysBefore);
             EXPECT_FALSE(p.read<bool>([&] { return p.windows().boardConfiguration.SupVylColor() != nullptr; }));
         });
+    }
+}
+
+// What the supervisor holds down until its drag starts.
+enum class DragSource { BoardCell, AgentList };
+
+// A board's cell, or a row of its list of agents, held down until its drag starts, then the
+// board unloads with its stream or the link: the drag ends with the board, its windows go, its
+// settings keep no trace of the drag, and the program goes on.
+TEST_F(ProgramBoardOnScreen, ABoardThatUnloadsDuringADragEndsTheDrag)
+{
+    // Each case holds a place of its own: a press where the last one was, as soon after it,
+    // would be the second of a double click.
+    const struct {
+        const char* name;
+        DragSource source;
+        int row; // the board's cell in row 1 (agents 2042, 2043), or the list's row
+        BoardUnload unload;
+    } cases[] = {
+        {"board cell, stream closes", DragSource::BoardCell, 1, BoardUnload::StreamCloses},
+        {"board cell, link closes", DragSource::BoardCell, 2, BoardUnload::LinkCloses},
+        {"agent list, stream closes", DragSource::AgentList, 1, BoardUnload::StreamCloses},
+        {"agent list, link closes", DragSource::AgentList, 2, BoardUnload::LinkCloses},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ProgramHarness harness;
+        const int code = harness.execute([&](test::ProgramScript& p) {
+            WaitedBoardProgram t(harness, p);
+            ASSERT_TRUE(t.s.logIn());
+            // The agents' names fill their cells.
+            t.s.server.sendFrame(0, kWaitedSubscribers);
+            ASSERT_TRUE(p.waitFor([&] { return p.windows().voiceMail.tables().NbAbonnes() == 3; }));
+            ASSERT_TRUE(t.openFromAgentMenu());
+            ASSERT_TRUE(t.showBoard());
+            const QString agentFile = QStringLiteral("file/101.txt");
+            const QStringList keysBefore = boardColourKeys(harness.folder().read(agentFile));
+            const auto list = [&] { return p.windows().boardConfiguration.FormListeAbonnes(); };
+            QPoint held;
+            if (c.source == DragSource::BoardCell) {
+                held = t.cellOnScreen(1, c.row);
+            } else {
+                ASSERT_NO_FATAL_FAILURE(t.menuItem(pointer, 3, 3, "MenuConfigsupervision_Agent"));
+                ASSERT_TRUE(p.waitFor([&] { return list() && list()->isVisible() && list()->windowHandle()->isExposed(); }));
+                held = p.read<QPoint>([&] {
+                    QTableWidget& g = list()->grid();
+                    return g.viewport()->mapToGlobal(g.visualItemRect(g.item(c.row - 1, 1)).center());
+                });
+            }
+            const auto dragging = [] { return platform::NestedWaits::depth() > 0; };
+            pointer.moveTo(held);
+            pointer.press();
+            ASSERT_TRUE(p.waitFor(dragging)) << "no drag";
+            if (c.unload == BoardUnload::StreamCloses) {
+                t.stream.closeGracefully();
+                EXPECT_TRUE(t.s.server.expect("0022000009127.0.0.1", 5000)) << qPrintable(t.s.server.lastError());
+            } else {
+                t.s.server.stopListening();
+                t.s.server.closeGracefully();
+            }
+            ASSERT_TRUE(p.waitFor([&] { return t.board() == nullptr && t.window() == nullptr && list() == nullptr; }));
+            const bool ended = p.waitFor([&] { return !dragging(); });
+            EXPECT_TRUE(ended) << "the drag goes on without its board";
+            if (!ended)
+                p.gui([] { QDrag::cancel(); });
+            // The supervisor lets go elsewhere: the program takes the release in, and no drop.
+            pointer.glideTo(QPoint(200, 700));
+            pointer.release();
+            EXPECT_TRUE(p.waitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }));
+            EXPECT_FALSE(p.ended());
+            EXPECT_EQ(boardColourKeys(harness.folder().read(agentFile)), keysBefore);
+            EXPECT_TRUE(p.close());
+        });
+        EXPECT_EQ(code, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 
 #include <QColorDialog>
+#include <QDrag>
 #include <utility>
 
 namespace dalvora::supervision {
@@ -17,25 +18,49 @@ bool BoardBoxes::run(QDialog& box)
     const bool accepted = platform::runNested(waits::kBoardColourDialog, platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); })
                           == QDialog::Accepted;
     m_running = nullptr;
-    // Posted from inside the handler that opened the box: deleted once it has returned.
+    return boardStayed() && accepted;
+}
+
+std::optional<Qt::DropAction> BoardBoxes::drag(const platform::WaitSite& site, QDrag& drag, Qt::DropActions actions)
+{
+    m_dragging = &drag;
+    m_dropped = false;
+    // The stream goes on while the supervisor drags.
+    const Qt::DropAction done =
+        platform::runNested(site, platform::NestedWaits::Kind::Arrivals, [&] { return drag.exec(actions); });
+    m_dragging = nullptr;
+    if (!boardStayed())
+        return std::nullopt;
+    return done;
+}
+
+bool BoardBoxes::boardStayed()
+{
+    // Posted from inside the handler that started the box or the drag: deleted once it has
+    // returned.
     for (const QPointer<QWidget>& window : std::exchange(m_leaving, {}))
         if (window)
             window->deleteLater();
-    return accepted && !std::exchange(m_dropped, false);
+    return !std::exchange(m_dropped, false);
 }
 
 void BoardBoxes::unload(QWidget* window)
 {
     if (!window)
         return;
-    if (!m_running) {
+    if (!m_running && !m_dragging) {
         delete window;
         return;
     }
     if (!m_dropped) {
         m_dropped = true;
-        m_logs.TraceInfo(QStringLiteral(" Tableau de supervision ferme, boite fermee : ") + m_running->windowTitle());
-        m_running->reject();
+        if (m_running) {
+            m_logs.TraceInfo(QStringLiteral(" Tableau de supervision ferme, boite fermee : ") + m_running->windowTitle());
+            m_running->reject();
+        } else {
+            m_logs.TraceInfo(QStringLiteral(" Tableau de supervision ferme, glisser annule"));
+            QDrag::cancel();
+        }
     }
     window->hide();
     m_leaving.append(window);

@@ -58,7 +58,7 @@ void BoardConfigurationWindows::showList(QPointer<DragListWindow>& window, DragS
 {
     if (!window) {
         list.load();
-        window = new DragListWindow(list, m_s.texts, m_s.durations.dragHoldDelay);
+        window = new DragListWindow(list, m_s.texts, m_s.durations.dragHoldDelay, m_s.boxes);
     }
     window->show();
     if (const SupVylWindow* board = m_boards.SupVyl()) {

@@ -7,13 +7,27 @@
 
 namespace dalvora::supervision {
 
+namespace {
+
+// The board closes from inside its window's own handlers (a double-click on the grid, Enter or
+// Escape there, an item of its menu): the window hides at once and goes once they have returned.
+void unloadLater(QWidget* window)
+{
+    if (!window)
+        return;
+    window->hide();
+    window->deleteLater();
+}
+
+} // namespace
+
 CallByNameWindows::CallByNameWindows(CallByNameOwner& owner, const QWidget& dialPad,
                                      const foundation::Settings& settings, const foundation::Texts& texts,
                                      QObject* parent)
     : QObject(parent), m_owner(owner), m_dialPad(dialPad), m_settings(settings), m_texts(texts)
 {
     connect(&owner, &CallByNameOwner::boardCreated, this, [this](CallByName& board) {
-        delete m_window.data();
+        unloadLater(m_window.data());
         m_window = new CallByNameWindow(board, m_texts);
         connect(m_window, &CallByNameWindow::closeRequested, &m_owner, &CallByNameOwner::close,
                 Qt::QueuedConnection);
@@ -22,7 +36,10 @@ CallByNameWindows::CallByNameWindows(CallByNameOwner& owner, const QWidget& dial
         m_window->show();
         m_window->raise();
     });
-    connect(&owner, &CallByNameOwner::boardUnloading, this, [this](CallByName&) { delete m_window.data(); });
+    connect(&owner, &CallByNameOwner::boardUnloading, this, [this](CallByName&) {
+        unloadLater(m_window.data());
+        m_window.clear();
+    });
 }
 
 CallByNameWindows::~CallByNameWindows()

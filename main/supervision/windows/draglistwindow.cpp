@@ -2,9 +2,9 @@
 #include "foundation/waits.h"
 
 #include "supervision/draglists.h"
+#include "supervision/windows/boardcolourdialog.h"
 
 #include "foundation/texts.h"
-#include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QDrag>
@@ -19,8 +19,10 @@ namespace dalvora::supervision {
 
 QString DragListWindow::mimeType() { return QStringLiteral("application/x-dalvora-list-row"); }
 
-DragListWindow::DragListWindow(DragSourceList& list, const foundation::Texts& texts, int holdDelay, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_list(list), m_label(new QLabel(texts.ReadString(textids::kDragRowOntoBoard), this)),
+DragListWindow::DragListWindow(DragSourceList& list, const foundation::Texts& texts, int holdDelay, BoardBoxes& boxes,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_list(list), m_boxes(boxes),
+      m_label(new QLabel(texts.ReadString(textids::kDragRowOntoBoard), this)),
       m_grid(new QTableWidget(0, list.kind() == DragSourceList::Kind::Queues ? 1 : 2, this))
 {
     const bool queues = list.kind() == DragSourceList::Kind::Queues;
@@ -68,7 +70,7 @@ void DragListWindow::startDrag()
     mime->setData(mimeType(), m_list.dragStart().toLatin1());
     auto* drag = new QDrag(m_grid);
     drag->setMimeData(mime);
-    platform::runNested(waits::kDragListDrag, platform::NestedWaits::Kind::Arrivals, [&] { drag->exec(Qt::CopyAction | Qt::MoveAction); });
+    m_boxes.drag(waits::kDragListDrag, *drag, Qt::CopyAction | Qt::MoveAction);
 }
 
 bool DragListWindow::eventFilter(QObject* watched, QEvent* event)

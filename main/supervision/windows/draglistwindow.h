@@ -12,6 +12,7 @@ namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::supervision {
 
+class BoardBoxes;
 class DragSourceList;
 
 class DragListWindow : public QWidget {
@@ -20,7 +21,9 @@ public:
     // The drag data's format: the dragged row's number, as text.
     static QString mimeType();
 
-    DragListWindow(DragSourceList& list, const foundation::Texts& texts, int holdDelay, QWidget* parent = nullptr);
+    // boxes: the board's boxes and drags, through which its windows unload.
+    DragListWindow(DragSourceList& list, const foundation::Texts& texts, int holdDelay, BoardBoxes& boxes,
+                   QWidget* parent = nullptr);
 
     QTableWidget& grid() { return *m_grid; }
     DragSourceList& list() { return m_list; }
@@ -34,6 +37,7 @@ private:
     void startDrag();
 
     DragSourceList& m_list;
+    BoardBoxes& m_boxes;
     QLabel* m_label;
     QTableWidget* m_grid;
     QTimer m_timeOutMouseDown;

@@ -12,7 +12,7 @@ SupervisionWindows::SupervisionWindows(SupervisionOwner& owner, const foundation
 {
     connect(&owner, &SupervisionOwner::boardCreated, this, [this](BoardSession& session) {
         delete m_window.data();
-        m_window = new SupVylWindow(session, m_texts, m_actions);
+        m_window = new SupVylWindow(session, m_texts, m_actions, m_boxes);
         connect(m_window, &SupVylWindow::unloadRequested, m_owner, &SupervisionOwner::unload, Qt::QueuedConnection);
     });
     connect(&owner, &SupervisionOwner::boardShown, this, [this](BoardSession&) {

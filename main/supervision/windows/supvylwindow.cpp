@@ -2,6 +2,7 @@
 #include "foundation/waits.h"
 
 #include "supervision/windows/bgrcolour.h"
+#include "supervision/windows/boardcolourdialog.h"
 
 #include "foundation/windows/windowhelpers.h"
 #include "supervision/cellconfiguration.h"
@@ -11,7 +12,6 @@
 #include "supervision/supervisionpeers.h"
 
 #include "foundation/texts.h"
-#include "platform/clock.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -28,7 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolTip>
@@ -64,8 +63,8 @@ public:
 } // namespace
 
 SupVylWindow::SupVylWindow(BoardSession& session, const foundation::Texts& texts, SupervisionActions& actions,
-                           QWidget* parent)
-    : QWidget(parent, Qt::Window), m_session(session), m_peers(actions)
+                           BoardBoxes& boxes, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_session(session), m_peers(actions), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("SupVyl"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -392,15 +391,13 @@ void SupVylWindow::runCellDrag(int row, int col)
         mime->setData(cellMimeType(), text->toUtf8());
     auto* drag = new QDrag(m_grid);
     drag->setMimeData(mime);
-    // The board may unload while the agent drags: the stream goes on meanwhile.
-    const QPointer<SupVylWindow> alive(this);
-    const Qt::DropAction done = platform::runNested(waits::kBoardCellDrag, platform::NestedWaits::Kind::Arrivals,
-                                                    [&] { return drag->exec(Qt::CopyAction | Qt::MoveAction); });
-    if (!alive || !m_cells)
+    // The board may unload while the supervisor drags: its cells are gone then.
+    const std::optional<Qt::DropAction> done = m_boxes.drag(waits::kBoardCellDrag, *drag, Qt::CopyAction | Qt::MoveAction);
+    if (!done)
         return;
-    m_cells->endDrag(done == Qt::MoveAction   ? CellConfiguration::Move
-                     : done == Qt::CopyAction ? CellConfiguration::Copy
-                                              : CellConfiguration::None);
+    m_cells->endDrag(*done == Qt::MoveAction   ? CellConfiguration::Move
+                     : *done == Qt::CopyAction ? CellConfiguration::Copy
+                                               : CellConfiguration::None);
 }
 
 void SupVylWindow::frameCell(const QModelIndex& index)

@@ -18,6 +18,7 @@ namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::supervision {
 
+class BoardBoxes;
 class BoardSession;
 class CellConfiguration;
 class SupervisionActions;
@@ -25,8 +26,9 @@ class SupervisionActions;
 class SupVylWindow : public QWidget {
     Q_OBJECT
 public:
+    // boxes: the board's boxes and drags, through which its windows unload.
     SupVylWindow(BoardSession& session, const foundation::Texts& texts, SupervisionActions& actions,
-                 QWidget* parent = nullptr);
+                 BoardBoxes& boxes, QWidget* parent = nullptr);
 
     // Shows the board in the mode its logic has: in display mode on top unless told not to,
     // without the menu bar; in configuration mode with it, moved back on the screen.
@@ -83,6 +85,7 @@ private:
 
     BoardSession& m_session;
     SupervisionActions& m_peers;
+    BoardBoxes& m_boxes;
     QMenuBar* m_menuBar = nullptr;
     QTableWidget* m_grid = nullptr;
     QHash<QString, QAction*> m_actions;
