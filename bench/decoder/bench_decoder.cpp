@@ -74,6 +74,7 @@ struct CycleBodies {
 
 struct NoSocket final : foundation::SocketHolder {
     foundation::FrameSink* ObjSocket() const override { return nullptr; }
+    quint64 connectionNumber() const override { return 1; }
 };
 
 struct NoApplications final : cti::ApplicationEvents {

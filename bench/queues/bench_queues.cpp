@@ -47,6 +47,7 @@ public:
 class NoLink final : public foundation::SocketHolder {
 public:
     foundation::FrameSink* ObjSocket() const override { return nullptr; }
+    quint64 connectionNumber() const override { return 1; }
 };
 
 class Mode final : public queues::QueueDisplayMode {

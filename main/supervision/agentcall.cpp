@@ -68,12 +68,18 @@ void AgentCall::command(const QString& agent, qint32 inCall)
 void AgentCall::afterPause(int ms, const QString& agent, qint32 refCom, Step step)
 {
     m_pending = true;
-    QTimer::singleShot(ms, this, [this, agent, refCom, step] {
+    const quint64 connection = m_s.socket.connectionNumber();
+    QTimer::singleShot(ms, this, [this, agent, refCom, step, connection] {
         m_pending = false;
-        // The program may be ending; the server may have cleared the call meanwhile and given
-        // its record to another, or transferred it under a new reference.
+        // The program may be ending; the link may have gone, and its calls with it, though a new
+        // log-in has come; the server may have cleared the call meanwhile and given its record
+        // to another, or transferred it under a new reference.
         if (platform::ProgramEnd::asked())
             return;
+        if (m_s.socket.connectionNumber() != connection) {
+            m_s.logs.TraceInfo(QStringLiteral(" Appel agent abandonne, connexion perdue : ") + QString::number(refCom));
+            return;
+        }
         const qint32 index = m_s.calls.findCallFollowingTransfers(refCom);
         if (index == 0) {
             m_s.logs.TraceInfo(QStringLiteral(" Appel agent abandonne, communication terminee : ")

@@ -32,8 +32,9 @@ private:
     using Step = void (AgentCall::*)(const QString& agent, qint32 index);
 
     void command(const QString& agent, qint32 inCall);
-    // Waits, then goes on with the call chosen before the wait, found again by its reference;
-    // a call the server has cleared meanwhile gets nothing but a trace.
+    // Waits, then goes on with the call chosen before the wait, found again by its reference
+    // on the same connection; a call the server has cleared meanwhile, or whose connection has
+    // gone, gets nothing but a trace.
     void afterPause(int ms, const QString& agent, qint32 refCom, Step step);
     // The call in communication goes to the colleague (on hold on the softphone).
     void transfer(const QString& agent, qint32 index);

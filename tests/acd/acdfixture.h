@@ -45,6 +45,7 @@ public:
     void EnvoyerServeur(int opcode, const QString& text) override { sent << "server " + wireFrame(opcode, text); }
     void SendSocket(int opcode, const QString& text) override { sent << "link " + wireFrame(opcode, text); }
     foundation::FrameSink* ObjSocket() const override { return linkObject ? const_cast<Wire*>(this) : nullptr; }
+    quint64 connectionNumber() const override { return 1; }
     bool EnvoyerData(int opcode, const QString& text) override
     {
         sent << "window " + wireFrame(opcode, text);

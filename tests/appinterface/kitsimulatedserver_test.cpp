@@ -274,6 +274,7 @@ protected:
     class NoSocket final : public foundation::SocketHolder {
     public:
         foundation::FrameSink* ObjSocket() const override { return nullptr; }
+        quint64 connectionNumber() const override { return 1; }
     };
     KitFixture f;
     NoSocket socket;
@@ -305,6 +306,7 @@ TEST(EnvoyerServeur, FeedsTheSimulatorOnlyInDemonstration)
     class NoSocket final : public foundation::SocketHolder {
     public:
         foundation::FrameSink* ObjSocket() const override { return nullptr; }
+        quint64 connectionNumber() const override { return 1; }
     } socket;
     foundation::ServerSend sender(f.settings, socket, &f.kit.simulator());
     sender.EnvoyerServeur(9998, "01|102");

@@ -71,6 +71,7 @@ public:
     {
         return connected ? const_cast<RecordingSocket*>(this) : nullptr;
     }
+    quint64 connectionNumber() const override { return 1; }
     void SendSocket(int opcode, const QString& text) override
     {
         frames << QString::number(opcode) + QLatin1Char('|') + text;

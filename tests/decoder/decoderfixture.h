@@ -36,6 +36,7 @@ class RecordingSocket final : public foundation::SocketHolder, public foundation
 public:
     explicit RecordingSocket(Log& log) : m_log(log) {}
     foundation::FrameSink* ObjSocket() const override { return const_cast<RecordingSocket*>(this); }
+    quint64 connectionNumber() const override { return 1; }
     void SendSocket(int opcode, const QString& text) override
     {
         const QByteArray payload = platform::toCp1252(text);

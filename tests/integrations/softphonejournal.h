@@ -29,6 +29,7 @@ public:
         return true;
     }
     foundation::FrameSink* ObjSocket() const override { return linked ? const_cast<RecordingServer*>(this) : nullptr; }
+    quint64 connectionNumber() const override { return 1; }
     void SendSocket(int opcode, const QString& text) override
     {
         m_journal << QStringLiteral("SendSocket %1 \"%2\"").arg(opcode).arg(text);

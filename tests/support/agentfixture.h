@@ -54,6 +54,7 @@ public:
 class FakeSocket final : public foundation::SocketHolder, public foundation::FrameSink {
 public:
     foundation::FrameSink* ObjSocket() const override { return present ? const_cast<FakeSocket*>(this) : nullptr; }
+    quint64 connectionNumber() const override { return 1; }
     void SendSocket(int, const QString&) override {}
     bool present = true;
 };

@@ -70,6 +70,7 @@ class RecordingSocket final : public foundation::FrameSink, public foundation::S
 public:
     void SendSocket(int opcode, const QString& text) override { sent << QStringLiteral("%1:%2").arg(opcode).arg(text); }
     foundation::FrameSink* ObjSocket() const override { return linked ? const_cast<RecordingSocket*>(this) : nullptr; }
+    quint64 connectionNumber() const override { return 1; }
 
     bool linked = true;
     QStringList sent;

@@ -61,6 +61,7 @@ public:
 class SinkHolder final : public foundation::SocketHolder {
 public:
     foundation::FrameSink* ObjSocket() const override { return sink; }
+    quint64 connectionNumber() const override { return 1; }
     foundation::FrameSink* sink = nullptr;
 };
 

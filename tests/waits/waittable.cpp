@@ -200,20 +200,32 @@ bool World::loggedInAgain(Disturbance how)
         if (failed(server.waitForConnection(10000), server))
             return false;
     }
-    if (how == Disturbance::LinkResetTextLogIn) {
+    // The server announces the text style; a program whose session was of the text style
+    // logs in in that style at once.
+    if (how == Disturbance::LinkResetTextLogIn)
         server.sendFrame(0, "V7|");
-        if (failed(server.expect(test::textLogin(), 10000), server))
+    if (failed(server.waitForBytes(4, 10000), server))
+        return false;
+    if (server.received().startsWith("9991")) {
+        if (failed(server.expect(test::textLogin(), kWaitMs), server))
             return false;
         server.sendFrame(0, "cnx_ok|");
         return !failed(server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
                                          + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"), kWaitMs),
                        server);
     }
-    if (failed(server.expect(test::loginBurst(), 10000), server))
+    if (failed(server.expect(test::loginBurst(), kWaitMs), server))
         return false;
     server.sendFrame(3, test::kAcceptance);
-    return !failed(server.expect(test::acceptanceAnswer() + (newSession ? test::sessionSetUp() : QByteArray()), kWaitMs),
-                   server);
+    if (failed(server.expect(test::acceptanceAnswer(), kWaitMs), server))
+        return false;
+    if (!newSession)
+        return true;
+    // The subscriber list is asked again only where the session had none.
+    if (failed(server.waitForBytes(10, kWaitMs), server))
+        return false;
+    const QByteArray setUp = server.received().startsWith("0206") ? test::sessionSetUp() : test::ctiFrame(224);
+    return !failed(server.expect(setUp, kWaitMs), server);
 }
 
 bool reachedByName(World&, WaitStart& start) { return start.reached(); }

@@ -120,9 +120,9 @@ struct World {
     // The boxes still shown at the end fail the row, and are closed so that the program can end.
     void closeBoxesLeft();
 
-    // The program connects again after that disturbance and the server logs it in, in text
-    // style for LinkResetTextLogIn, else in binary style: what it sends for the log-in is
-    // taken, and the bytes that follow are the handler's.
+    // The program connects again after that disturbance and the server logs it in: in text
+    // style for LinkResetTextLogIn or where the program keeps that style, else in binary style.
+    // What it sends for the log-in is taken, and the bytes that follow are the handler's.
     bool loggedInAgain(Disturbance how);
 
     QStringList answered;
