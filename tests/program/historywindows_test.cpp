@@ -2,6 +2,7 @@
 // the history window and is called back from there; a contact started by the decoder after
 // an unknown caller; the notice of an oversized history at log-in.
 #include "loggedinprogram.h"
+#include "onscreen.h"
 #include "tests/support/ctiframes.h"
 #include "app/wiring/voicemailwiring.h"
 #include "tests/support/historydatabase.h"
@@ -10,6 +11,7 @@
 #include "tests/support/xkeyboard.h"
 
 #include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/formclavier.h"
 #include "calls/windows/frmcall.h"
 #include "cti/tabcom.h"
 #include "foundation/texts.h"
@@ -26,13 +28,17 @@
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -441,3 +447,122 @@ TEST(ProgramHistoryWindows, AHistoryOverItsLimitIsAnnouncedAtLogIn)
 }
 
 } // namespace
+
+// Named: the test sources are compiled in combined files.
+namespace purgeonscreen {
+
+// Where the agent opens the purge dialog when the link to the server closes, and whether its
+// error box is open then.
+struct PurgeUnderTheLink {
+    const char* name;
+    bool fromNotice;  // from the oversized-history notice of the log-in; else the history window's button
+    bool refusedDays; // a number of days typed that OK refuses, with its error box open
+};
+
+void PrintTo(const PurgeUnderTheLink& c, std::ostream* os) { *os << c.name; }
+
+class ProgramPurgeOnScreen : public test::OnScreenTest, public testing::WithParamInterface<PurgeUnderTheLink> {};
+
+bool drawn(const QWidget* w) { return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
+
+// The purge dialogs that exist, shown or not; on the program's thread.
+QList<history::FormDelHistorique*> purgeDialogs()
+{
+    QList<history::FormDelHistorique*> found;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* d = qobject_cast<history::FormDelHistorique*>(w))
+            found << d;
+    return found;
+}
+
+history::FormDelHistorique* purgeDialog()
+{
+    const QList<history::FormDelHistorique*> dialogs = purgeDialogs();
+    return dialogs.size() == 1 ? dialogs.first() : nullptr;
+}
+
+// The agent's own pointer and keys, the program's own boxes: the link's close takes the purge
+// dialog away, with the history window it came from and the box it opened, the program goes on
+// and ends cleanly, and nothing of the history is purged.
+TEST_P(ProgramPurgeOnScreen, TheLinksCloseTakesTheDialogAwayAndPurgesNothing)
+{
+    const PurgeUnderTheLink& c = GetParam();
+    test::ProgramHarness harness;
+    harness.runAsTheBinary();
+    const QString file = harness.folder().filePath(QStringLiteral("file/Vyl101.db"));
+    const int code = harness.execute([&](test::ProgramScript& p) {
+        // Three calls of an earlier day, over a limit of two when the notice is to come.
+        test::LoggedInProgram s(harness, p, {}, c.fromNotice ? "NbHisto=2\r\n" : "");
+        const QString row = QStringLiteral("INSERT INTO Historique (DateHisto, TypeCall, Tel) VALUES ('2026-01-01 08:00:00', 'IN', '0102030405')");
+        seed(harness, {row, row, row});
+        ASSERT_TRUE(s.logIn());
+        const test::XKeyboard keys;
+        const auto click = [&](const std::function<QWidget*()>& control) { pointer.click(test::centreOnScreen(p, control)); };
+
+        if (c.fromNotice) {
+            ASSERT_TRUE(p.waitFor([&] { return drawn(windows(p).notice()); }));
+            click([&] { return windows(p).notice()->findChild<QPushButton*>(QStringLiteral("CdeContinuer")); });
+        } else {
+            // The dial pad's history button, then the history window's purge button.
+            calls::FormClavier& pad = p.windows().formClavier;
+            const auto historyButton = [&] { return static_cast<QWidget*>(pad.findChild<QToolButton*>(QStringLiteral("Cde_Historique"))); };
+            p.gui([&] {
+                pad.showForDialling();
+                pad.move(40, 40);
+                pad.raise();
+            });
+            ASSERT_TRUE(p.waitFor([&] { return drawn(&pad) && historyButton() && historyButton()->isVisible(); }));
+            click(historyButton);
+            ASSERT_TRUE(p.waitFor([&] { return drawn(windows(p).history()); }));
+            // Xvfb has no window manager: the window goes clear of the dial pad, on top.
+            p.gui([&] {
+                windows(p).history()->move(420, 360);
+                windows(p).history()->raise();
+            });
+            ASSERT_TRUE(p.waitFor([&] { return windows(p).history()->pos() == QPoint(420, 360) && drawn(windows(p).history()); }));
+            click([&] { return static_cast<QWidget*>(windows(p).history()->toolButton("CdeDelAllJournal")); });
+        }
+        ASSERT_TRUE(p.waitFor([&] { return drawn(purgeDialog()); })) << "the purge dialog";
+
+        QPointer<QMessageBox> box;
+        if (c.refusedDays) {
+            click([&] { return purgeDialog()->OptionDelJour(); });
+            ASSERT_TRUE(p.waitFor([&] { return purgeDialog()->OptionDelJour()->isChecked(); }));
+            p.gui([&] { EXPECT_TRUE(keys.type(purgeDialog()->TxtNbJours(), QStringLiteral("\b-3"))); });
+            ASSERT_TRUE(p.waitFor([&] { return purgeDialog()->TxtNbJours()->text() == QLatin1String("-3"); }))
+                << qPrintable(p.read<QString>([&] { return purgeDialog()->TxtNbJours()->text(); }));
+            click([&] { return purgeDialog()->findChild<QPushButton*>(QStringLiteral("CdeOk")); });
+            ASSERT_TRUE(p.waitFor([&] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return drawn(box);
+            })) << "the error box";
+            EXPECT_EQ(p.read<QString>([&] { return box->text(); }), QStringLiteral("Nombre de jours invalide : -3"));
+        }
+
+        s.server.closeGracefully();
+        EXPECT_TRUE(p.waitFor([&] { return purgeDialogs().isEmpty() && windows(p).history() == nullptr; }))
+            << "the purge dialog or the history window still there";
+        if (c.refusedDays) {
+            EXPECT_TRUE(p.read<bool>([&] { return box.isNull() || !box->isVisible(); })) << "the box outlived its dialog";
+            // The agent answers it, if it is still there.
+            if (p.read<bool>([&] { return !box.isNull() && box->isVisible(); })) {
+                p.gui([&] { EXPECT_TRUE(keys.type(box, QStringLiteral("\r"))); });
+                EXPECT_TRUE(p.waitFor([&] { return box.isNull() || !box->isVisible(); }));
+            }
+        }
+        EXPECT_FALSE(p.ended());
+        EXPECT_EQ(test::historyRows(file), 3) << "purged";
+        EXPECT_EQ(p.read<bool>([] { return QApplication::activeModalWidget() == nullptr; }), true) << "a box left open";
+        EXPECT_TRUE(p.close()) << "the program did not end on its close request";
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(test::historyRows(file), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramPurgeOnScreen,
+                         testing::Values(PurgeUnderTheLink{"FromTheHistoryWindow", false, false},
+                                         PurgeUnderTheLink{"FromTheHistoryWindowWithItsErrorBox", false, true},
+                                         PurgeUnderTheLink{"FromTheNoticeWithItsErrorBox", true, true}),
+                         [](const testing::TestParamInfo<PurgeUnderTheLink>& i) { return std::string(i.param.name); });
+
+} // namespace purgeonscreen

@@ -1,5 +1,6 @@
 #include "messageboxes.h"
 
+#include "foundation/windows/windowwaits.h"
 #include "platform/clock.h"
 
 #include <QMessageBox>
@@ -17,8 +18,7 @@ int run(const platform::WaitSite& site, QMessageBox::Icon icon, const QString& t
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byDefault);
     box.setWindowModality(Qt::ApplicationModal);
-    // The agent answers while the link goes on, whatever wait the asking handler is in.
-    return platform::runNested(site, platform::NestedWaits::Kind::Arrivals, [&] { return box.exec(); });
+    return runBox(site, box);
 }
 
 } // namespace

@@ -10,3 +10,4 @@
 #include "foundation/windows/trayavailability.h"
 #include "foundation/windows/utilisateurwindow.h"
 #include "foundation/windows/windowhelpers.h"
+#include "foundation/windows/windowwaits.h"

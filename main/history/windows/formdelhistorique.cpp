@@ -4,6 +4,7 @@
 #include "history/historypurge.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
+#include "foundation/windows/windowwaits.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -31,7 +32,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
 
 FormDelHistorique::FormDelHistorique(const HistoryPurge& purge, const foundation::Texts& texts,
                                      foundation::UserQuestions& questions, QWidget* parent)
-    : QDialog(parent), m_purge(purge), m_texts(texts), m_questions(questions)
+    : QDialog(parent), m_purge(purge), m_texts(texts), m_questions(questions), m_waits(new foundation::WindowWaits(*this))
 {
     setObjectName(QStringLiteral("FormDelHistorique"));
     setWindowTitle(texts.ReadString(textids::kHistoryPurge));
@@ -76,16 +77,27 @@ void FormDelHistorique::CdeOk_Click()
     case HistoryPurge::Resultat::DatabaseUnavailable:
         return;
     case HistoryPurge::Resultat::InvalidDays:
-        m_questions.errorMessage(waits::kPurgeInvalidDays, QStringLiteral("Nombre de jours invalide : ") + m_dayCount->text(), windowTitle());
-        m_dayCount->setFocus();
+        if (tell(waits::kPurgeInvalidDays, QStringLiteral("Nombre de jours invalide : ") + m_dayCount->text()))
+            m_dayCount->setFocus();
         return;
     case HistoryPurge::Resultat::DeletionFailed:
-        m_questions.errorMessage(waits::kPurgeFailed, QStringLiteral("Suppression de l'historique impossible"), windowTitle());
+        if (!tell(waits::kPurgeFailed, QStringLiteral("Suppression de l'historique impossible")))
+            return;
         break;
     case HistoryPurge::Resultat::Done:
         break;
     }
     accept();
+}
+
+bool FormDelHistorique::tell(const platform::WaitSite& site, const QString& text)
+{
+    return m_waits->wait([&] { m_questions.errorMessage(site, text, windowTitle()); });
+}
+
+void FormDelHistorique::done(int result)
+{
+    m_waits->unload([this, result] { QDialog::done(result); });
 }
 
 FormInfoHisto::FormInfoHisto(const foundation::Texts& texts, QWidget* parent) : QDialog(parent)

@@ -2,6 +2,8 @@
 // FormDelHistorique: the purge of the call history by today, by a number of days or whole.
 // FormInfoHisto: the notice that the history has grown past its limit, which leads to it and
 // refuses to be closed by its close box.
+#include "platform/clock.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -10,6 +12,7 @@ class QRadioButton;
 namespace dalvora::foundation {
 class Texts;
 class UserQuestions;
+class WindowWaits;
 } // namespace dalvora::foundation
 
 namespace dalvora::history {
@@ -29,8 +32,14 @@ public:
     // CdeOk: purges by the chosen option, then closes; stays open when the file cannot be
     // opened (silently) or the number of days is refused (with a message).
     void CdeOk_Click();
+    // Every end of the dialog: its message box goes first, and while OK waits on that box the
+    // dialog only hides, and ends once OK has returned.
+    void done(int result) override;
 
 private:
+    // The message, in the dialog's wait; true when the dialog is still loaded afterwards.
+    bool tell(const platform::WaitSite& site, const QString& text);
+
     const HistoryPurge& m_purge;
     const foundation::Texts& m_texts;
     foundation::UserQuestions& m_questions;
@@ -38,6 +47,7 @@ private:
     QRadioButton* m_days = nullptr;
     QRadioButton* m_all = nullptr;
     QLineEdit* m_dayCount = nullptr;
+    foundation::WindowWaits* m_waits = nullptr;
 };
 
 class FormInfoHisto final : public QDialog {

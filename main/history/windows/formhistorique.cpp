@@ -3,6 +3,7 @@
 #include "gridcolumns.h"
 #include "history/historylist.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowwaits.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -50,7 +51,8 @@ double dpiOf(const QWidget& w) { return w.screen() ? w.screen()->logicalDotsPerI
 FormHistorique::FormHistorique(HistoryList& list, const foundation::Texts& texts, AgentDbWindows& windows,
                                std::function<void(QWidget&)> purge, std::function<std::optional<QRect>()> dialPad,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), m_list(list), m_texts(texts), m_windows(windows), m_purge(std::move(purge))
+    : QWidget(parent, Qt::Window), m_list(list), m_texts(texts), m_windows(windows), m_purge(std::move(purge)),
+      m_waits(new foundation::WindowWaits(*this))
 {
     setObjectName(QStringLiteral("FormHistorique"));
     setWindowTitle(texts.ReadString(textids::kCallHistory));
@@ -144,13 +146,14 @@ void FormHistorique::CdeSupJourNal_Click()
         for (const QModelIndex& i : m_grid->selectionModel()->selectedRows())
             rows << i.row();
     std::sort(rows.begin(), rows.end());
-    m_list.deleteRows(rows);
+    m_waits->wait([&] { m_list.deleteRows(rows); });
 }
 
 void FormHistorique::CdeDelAllJournal_Click()
 {
-    if (m_purge)
-        m_purge(*this);
+    // Closed while the dialog is open, the window is not filled again.
+    if (m_purge && !m_waits->wait([this] { m_purge(*this); }))
+        return;
     refresh();
 }
 
@@ -193,7 +196,7 @@ void FormHistorique::closeEvent(QCloseEvent* event)
     m_grid->setModel(nullptr);
     m_list.shutDown();
     event->accept();
-    Q_EMIT closed();
+    m_waits->unload([this] { Q_EMIT closed(); });
 }
 
 } // namespace dalvora::history

@@ -8,7 +8,10 @@
 class QTableView;
 class QToolButton;
 
-namespace dalvora::foundation { class Texts; }
+namespace dalvora::foundation {
+class Texts;
+class WindowWaits;
+} // namespace dalvora::foundation
 
 namespace dalvora::history {
 
@@ -19,8 +22,8 @@ class HistoryList;
 class FormHistorique final : public QWidget {
     Q_OBJECT
 public:
-    // purge shows the purge dialog modally; dialPad gives the dial pad's place in twips
-    // while it is shown.
+    // purge shows the purge dialog modally, through foundation::runBox; dialPad gives the dial
+    // pad's place in twips while it is shown.
     FormHistorique(HistoryList& list, const foundation::Texts& texts, AgentDbWindows& windows,
                    std::function<void(QWidget&)> purge, std::function<std::optional<QRect>()> dialPad,
                    QWidget* parent = nullptr);
@@ -37,6 +40,8 @@ public:
     void CdeFiche_Click();
 
 Q_SIGNALS:
+    // The window has closed and the waits of its handlers have returned: it may go. Closed while
+    // one waits, it closes the dialog or box of that wait first and hides at once.
     void closed();
 
 protected:
@@ -56,6 +61,7 @@ private:
     QTableView* m_grid = nullptr;
     ColumnFitter* m_fitter = nullptr;
     QToolButton* m_today = nullptr;
+    foundation::WindowWaits* m_waits = nullptr;
 };
 
 } // namespace dalvora::history

@@ -6,7 +6,7 @@
 #include "formfiltrage.h"
 #include "formhistorique.h"
 
-#include "platform/clock.h"
+#include "foundation/windows/windowwaits.h"
 
 #include <QLineEdit>
 
@@ -72,11 +72,14 @@ void HistoryWindows::openHistory()
 {
     if (!m_historyWindow) {
         const auto purge = [this](QWidget& parent) {
-            FormDelHistorique dialog(m_logic.purge, m_texts, m_questions, &parent);
-            platform::runNested(waits::kHistoryPurgeDialog, platform::NestedWaits::Kind::Arrivals, [&] { dialog.exec(); });
+            // Not on this stack: a child goes with its window, should that go first.
+            const QPointer<FormDelHistorique> dialog = new FormDelHistorique(m_logic.purge, m_texts, m_questions, &parent);
+            foundation::runBox(waits::kHistoryPurgeDialog, *dialog);
+            delete dialog.data();
         };
         m_historyWindow = new FormHistorique(m_logic.history, m_texts, *this, purge, m_dialPad);
-        m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);
+        // Once its handler that waits has returned, not inside it.
+        connect(m_historyWindow, &FormHistorique::closed, m_historyWindow, &QObject::deleteLater);
     }
     show(m_historyWindow.data());
 }
