@@ -88,12 +88,14 @@ struct ConfigFixture {
         stack.identity.setNameBv(QStringLiteral("101"));
         stack.settings.ChoisirFichierParam(QStringLiteral("101"), 1);
     }
-    foundation::ConfigVYL& open()
+    // The scripted file dialog unless another is given.
+    foundation::ConfigVYL& open(foundation::SoundFileChooser* fileDialog = nullptr)
     {
+        foundation::SoundFileChooser& files = fileDialog ? *fileDialog : chooser;
         dialog = std::make_unique<foundation::ConfigVYL>(
             foundation::ConfigVYL::Services{.settings = stack.settings, .logs = stack.logs, .texts = stack.texts,
                                             .questions = questions, .identity = stack.identity,
-                                            .durations = durations, .sound = sound, .chooser = chooser},
+                                            .durations = durations, .sound = sound, .chooser = files},
             peers, peers);
         dialog->load();
         return *dialog;

@@ -5,8 +5,11 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/seenpointer.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -90,6 +93,48 @@ TEST(ConfigWindow, TheTemplateEditorOpensFromTheDetailsButtonOfATemplateKind)
     QTest::mouseClick(child<QPushButton>(w, "CdeValiderUrl"), Qt::LeftButton);
     EXPECT_FALSE(text->isVisible());
     EXPECT_TRUE(f.stack.folder.read(QStringLiteral("file/gestion.txt")).contains("APPLI_CMDE=crm-card %1\r\n"));
+}
+
+// The link goes while the sound button's file dialog is open: the configuration unloads, and its
+// file dialog with it, before the agent picks a file, which is then neither taken nor played.
+TEST(ConfigWindow, TheSoundFileDialogGoesWithTheDialogThatUnloads)
+{
+    ConfigFixture f;
+    foundation::WavFileDialog files;
+    foundation::ConfigVYL& d = f.open(&files);
+    const QString before = d.controls.FileWav;
+    ConfigVylWindow w(d, f.stack.texts);
+    w.show();
+    const QString wav = f.stack.folder.filePath(QStringLiteral("sonnerie.wav"));
+    f.stack.folder.write(QStringLiteral("sonnerie.wav"), "RIFF");
+    bool stillOpen = false;
+    // Once the file dialog is open, the unload; then the agent's choice, if the dialog is still there.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        w.unload();
+        QTimer::singleShot(0, &w, [&] {
+            if (auto* left = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                stillOpen = true;
+                left->selectFile(wav);
+                static_cast<QDialog*>(left)->accept();
+                if (QApplication::activeModalWidget() == left)
+                    static_cast<QDialog*>(left)->reject();
+            }
+        });
+    });
+    poll.start(10);
+    // The ring sound ticked, then its file button.
+    child<QCheckBox>(w, "CheckSon")->click();
+    ASSERT_TRUE(child<QPushButton>(w, "CdeFileSon")->isEnabled());
+    child<QPushButton>(w, "CdeFileSon")->click();
+    EXPECT_FALSE(stillOpen) << "the file dialog outlived the configuration";
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(d.controls.FileWav, before);
+    EXPECT_TRUE(f.sound.played.isEmpty()) << qPrintable(f.sound.played.join(u' '));
 }
 
 TEST(ConfigScreen, EachTabIsDrawn)

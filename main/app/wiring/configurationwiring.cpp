@@ -70,7 +70,7 @@ void ConfigurationOwner::unload()
 {
     if (m_logic == nullptr)
         return;
-    m_window->hide();
+    m_window->unload();
     // OK's reconnection closes the link, whose window then unloads the dialog: OK goes on
     // below this call, inside its wait, and the objects go once it has returned.
     if (m_logic->running()) {

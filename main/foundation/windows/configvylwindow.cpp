@@ -2,7 +2,7 @@
 #include "foundation/waits.h"
 
 #include "foundation/texts.h"
-#include "platform/clock.h"
+#include "foundation/windows/windowwaits.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -76,16 +76,15 @@ void setText(QLineEdit* edit, const QString& text)
 
 std::optional<QString> WavFileDialog::chooseWav(const QString& description)
 {
-    const QString file = platform::runNested(waits::kWavFileDialog, platform::NestedWaits::Kind::Arrivals, [&] {
-        return QFileDialog::getOpenFileName(nullptr, description, QString(), description + QStringLiteral(" (*.wav)"));
-    });
-    if (file.isEmpty())
+    QFileDialog dialog(nullptr, description, QString(), description + QStringLiteral(" (*.wav)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (runBox(waits::kWavFileDialog, dialog) != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return std::nullopt;
-    return file;
+    return dialog.selectedFiles().value(0);
 }
 
 ConfigVylWindow::ConfigVylWindow(ConfigVYL& logic, const Texts& t, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_logic(logic)
+    : QWidget(parent, Qt::Window), m_logic(logic), m_waits(new WindowWaits(*this))
 {
     setObjectName(QStringLiteral("ConfigVYL"));
     setWindowTitle(logic.caption());
@@ -224,7 +223,7 @@ QWidget* ConfigVylWindow::displayPage(const Texts& t)
     m_cdeFileSon = button(QStringLiteral("CdeFileSon"), QStringLiteral("…"));
     m_cdeFileSon->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_cdeFileSon->setText(QString());
-    connect(m_cdeFileSon, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeFileSon_Click);
+    connect(m_cdeFileSon, &QPushButton::clicked, this, [this] { m_waits->wait([this] { m_logic.CdeFileSon_Click(); }); });
     sound->addWidget(m_cdeFileSon, 1, 2);
     page->addWidget(frame);
     page->addStretch();
@@ -340,6 +339,12 @@ QWidget* ConfigVylWindow::queuesPage(const Texts& t)
 QPoint ConfigVylWindow::positionTwips() const
 {
     return platform::pixelsToTwips(pos(), logicalDpiX());
+}
+
+void ConfigVylWindow::unload()
+{
+    // The window goes with its logic, once that logic's handlers have returned.
+    m_waits->unload([] {});
 }
 
 void ConfigVylWindow::closeEvent(QCloseEvent* event)

@@ -17,8 +17,9 @@ class QTabWidget;
 namespace dalvora::foundation {
 
 class Texts;
+class WindowWaits;
 
-// The ring sound's file-open dialog.
+// The ring sound's file-open dialog, a box of the configuration window that opens it.
 class WavFileDialog final : public SoundFileChooser {
 public:
     std::optional<QString> chooseWav(const QString& description) override;
@@ -32,6 +33,9 @@ public:
     QTabWidget* TabConfig() const { return m_tabs; }
     // The dialog's place in twips, as the position button stores it.
     QPoint positionTwips() const;
+    // The dialog unloads: the file dialog or box its sound button opened goes first, unanswered,
+    // and the window hides.
+    void unload();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +52,7 @@ private:
     void refresh();
 
     ConfigVYL& m_logic;
+    WindowWaits* m_waits = nullptr;
     QTabWidget* m_tabs = nullptr;
     // Drawn again from the controls.
     QLineEdit* m_nameServeur = nullptr;
