@@ -69,14 +69,19 @@ void ChoixBv::refresh()
     deadline.start(m_durations.subscriberListWait);
     // The list is a frame of the server: the link's arrivals run inside the wait, whatever
     // wait the window that asks was opened in.
-    if (!m_tables.DateListeACD())
+    if (!m_tables.DateListeACD()) {
+        m_awaiting = &awaiting;
         platform::runNested(waits::kSubscriberListWait, platform::NestedWaits::Kind::Arrivals, [&] { awaiting.exec(); });
-    else
+        m_awaiting = nullptr;
+    } else {
         received = true;
+    }
     disconnect(finish);
-    if (!received)
-        m_questions.errorMessage(waits::kSubscriberListMissing, m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
-    populate(QString());
+    if (!m_unloaded) {
+        if (!received)
+            m_questions.errorMessage(waits::kSubscriberListMissing, m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
+        populate(QString());
+    }
     Q_EMIT waitCursor(false);
     m_waiting = false;
 }
@@ -96,6 +101,14 @@ void ChoixBv::cancel()
 {
     m_choice.clear();
     Q_EMIT hideWindow();
+}
+
+void ChoixBv::unload()
+{
+    m_unloaded = true;
+    if (m_awaiting)
+        m_awaiting->quit();
+    cancel();
 }
 
 } // namespace dalvora::voicemail

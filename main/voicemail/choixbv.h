@@ -7,6 +7,8 @@
 #include <QVector>
 #include <optional>
 
+class QEventLoop;
+
 namespace dalvora::foundation {
 class Texts;
 class UserQuestions;
@@ -41,6 +43,9 @@ public:
     // Cde_Ok with the selected row; false (the dialog stays) when none is selected.
     bool validate(std::optional<int> rowFor);
     void cancel();
+    // The window that opened the choice unloads: the choice is cancelled, and a refresh under way
+    // stops waiting and shows nothing more.
+    void unload();
     // NumeroRappelBV once the dialog is hidden.
     const QString& choice() const { return m_choice; }
 
@@ -61,6 +66,8 @@ private:
     QVector<SubscriberRow> m_rows;
     QString m_choice;
     bool m_waiting = false;
+    bool m_unloaded = false;
+    QEventLoop* m_awaiting = nullptr;
 };
 
 } // namespace dalvora::voicemail

@@ -85,7 +85,8 @@ class MailboxChoice {
 public:
     virtual ~MailboxChoice() = default;
     virtual QString choose(const QString& excluded) = 0;
-    // The open choice ends as the agent's cancel ends it; false when none is open.
+    // The window that opened the choice unloads: the open choice ends as the agent's cancel ends
+    // it, and a refresh under way stops waiting and shows nothing more; false when none is open.
     virtual bool cancel() = 0;
 };
 

@@ -7,6 +7,8 @@
 #include "loggedinprogram.h"
 
 #include "app/wiring/voicemailwiring.h"
+#include "foundation/texts.h"
+#include "platform/clock.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/seenpointer.h"
 #include "voicemail/windows/choixbvdialog.h"
@@ -400,6 +402,48 @@ TEST_P(ProgramVoiceMailOnScreen, TheAnswerActsOnWhatTheAgentChoseIfItIsStillTher
             EXPECT_TRUE(p.waitFor([&] { return askingMailbox(p).isVisible() && askingMailbox(p).isEnabled(); }))
                 << "the mailbox window is the agent's again";
         }
+    });
+}
+
+// The agent asks the chooser for a fresh subscriber list, and the link closes while it waits for
+// it: the chooser goes with the mailbox window, and the list that can no longer come is not
+// announced as missing afterwards.
+TEST(ProgramOnScreen, AChooserWaitingForItsListWhenTheLinkClosesShowsNothingMore)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    foundation::Durations durations = test::fastDurations();
+    // Long enough for the link's close to come inside the wait.
+    durations.subscriberListWait = 1000;
+    test::ProgramHarness harness(durations);
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        test::SeenPointer pointer;
+        ASSERT_TRUE(pointer.available()) << "no XTEST on the X server";
+        ASSERT_TRUE(logInWithMailbox2001(harness, s));
+        s.server.sendFrame(207, kSubscribers);
+        s.server.sendFrame(225, kBinaryList);
+        ASSERT_TRUE(s.server.expectSilence(200)) << s.server.received().constData();
+        ASSERT_NO_FATAL_FAILURE(askToLeaveAMessage(p, pointer));
+        ASSERT_TRUE(p.waitFor([] { return openChooser() && openChooser()->windowHandle() && openChooser()->windowHandle()->isExposed(); }));
+        // From the script's thread: the click's handler waits, and nothing of the test's waits under it.
+        test::XPointer hand;
+        s.server.takeReceived();
+        hand.click(p.read<QPoint>([] {
+            const QWidget* refresh = openChooser()->Cde_Actualiser();
+            return refresh->mapToGlobal(refresh->rect().center());
+        }));
+        // The refresh's request taken in by the server: the chooser waits for the list.
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(206), 5000)) << qPrintable(s.server.lastError());
+
+        s.server.closeGracefully();
+        EXPECT_TRUE(p.waitFor([] { return openChooser() == nullptr; })) << "the chooser outlives the mailbox window";
+        EXPECT_TRUE(p.waitFor([] { return platform::NestedWaits::depth() == 0; })) << "the refresh goes on waiting";
+        const QString missing = p.read<QString>([&p] { return p.windows().texts.ReadString(foundation::textids::kSubscriberListHasNotArrived); });
+        for (const QString& shown : harness.recordedQuestions().shown())
+            EXPECT_FALSE(shown.contains(missing)) << qPrintable(shown);
+        EXPECT_FALSE(p.ended());
+        EXPECT_TRUE(p.close()) << "the program did not end on its close request";
     });
 }
 

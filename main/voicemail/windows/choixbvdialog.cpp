@@ -127,7 +127,7 @@ bool ChoixBvWindow::cancel()
 {
     if (!m_open)
         return false;
-    m_open->cancel();
+    m_open->unload();
     return true;
 }
 
