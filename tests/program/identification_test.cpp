@@ -10,8 +10,14 @@
 #include "platform/folders.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/stationlogin.h"
+#include "tests/support/xkeyboard.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHostAddress>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
 #include <QLineEdit>
 #include <QTcpSocket>
 #include <QPushButton>
@@ -145,6 +151,44 @@ TEST(ProgramIdentification, TheLinksLossTakesTheWindowAway)
         }));
         EXPECT_FALSE(p.ended());
     });
+}
+
+// The agent's own keys and the program's own boxes on a real X server: the mailbox box emptied
+// and Return refused with a box, the link lost while it is open: the box goes with the window.
+TEST(ProgramOnScreen, TheIdentificationsRefusalGoesWithTheWindowThatTheLinksLossTakesAway)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::ProgramHarness harness;
+    harness.runAsTheBinary();
+    const int code = harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(openedByTheLogin(harness, p, s));
+        const auto window = [&p] { return p.windows().identification.window(); };
+        ASSERT_TRUE(p.waitFor([&] { return window() && window()->isVisible() && window()->windowHandle()->isExposed(); }));
+        const test::XKeyboard keys;
+        p.gui([&] { EXPECT_TRUE(keys.type(&window()->NameBv(), QStringLiteral("\b\b\b\r"))); });
+        QPointer<QMessageBox> box;
+        ASSERT_TRUE(p.waitFor([&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return box && box->windowHandle() && box->windowHandle()->isExposed();
+        })) << "no refusal";
+        EXPECT_EQ(p.read<QString>([&] { return box->text(); }), p.read<QString>([&] { return p.windows().texts.ReadString(384); }));
+
+        // No server to come back to.
+        s.server.stopListening();
+        s.server.closeGracefully();
+        EXPECT_TRUE(p.waitFor([&] { return window() == nullptr; }));
+        EXPECT_TRUE(p.read<bool>([&] { return box.isNull() || !box->isVisible(); })) << "the refusal outlived its window";
+        // The agent answers it, if it is still there.
+        if (p.read<bool>([&] { return !box.isNull() && box->isVisible(); })) {
+            p.gui([&] { EXPECT_TRUE(keys.type(box, QStringLiteral("\r"))); });
+            EXPECT_TRUE(p.waitFor([&] { return box.isNull() || !box->isVisible(); }));
+        }
+        EXPECT_FALSE(p.ended());
+        EXPECT_TRUE(p.close()) << "the program did not end on its close request";
+    });
+    EXPECT_EQ(code, 0);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "foundation/texts.h"
 #include "foundation/windows/windowhelpers.h"
+#include "foundation/windows/windowwaits.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ void setIfDifferent(QLineEdit& edit, const QString& text)
 } // namespace
 
 UtilisateurWindow::UtilisateurWindow(Utilisateur& logic, const Texts& texts, QWidget* parent)
-    : QDialog(parent), m_logic(logic)
+    : QDialog(parent), m_logic(logic), m_waits(new WindowWaits(*this))
 {
     setWindowTitle(texts.ReadString(textids::kIdentification));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -73,11 +74,11 @@ UtilisateurWindow::UtilisateurWindow(Utilisateur& logic, const Texts& texts, QWi
     connect(m_numtelAgent, &QLineEdit::textEdited, &m_logic, &Utilisateur::setNumtelAgent);
     connect(m_txtLineName, &QLineEdit::textEdited, &m_logic, &Utilisateur::setTxtLineName);
     for (QLineEdit* edit : {m_nameBv, m_motPasse, m_numtelAgent})
-        connect(edit, &QLineEdit::returnPressed, &m_logic, &Utilisateur::CdeOk_Click);
-    connect(m_cdeOk, &QPushButton::clicked, &m_logic, &Utilisateur::CdeOk_Click);
+        connect(edit, &QLineEdit::returnPressed, this, &UtilisateurWindow::validate);
+    connect(m_cdeOk, &QPushButton::clicked, this, &UtilisateurWindow::validate);
     connect(&m_logic, &Utilisateur::changed, this, &UtilisateurWindow::refresh);
     connect(&m_logic, &Utilisateur::focusRequested, this, [this](Utilisateur::Field which) {
-        if (QLineEdit* edit = field(which))
+        if (QLineEdit* edit = field(which); edit && !m_waits->unloaded())
             edit->setFocus();
     });
     connect(&m_logic, &Utilisateur::hideRequested, this, [this] { done(QDialog::Accepted); });
@@ -113,9 +114,14 @@ void UtilisateurWindow::refresh()
     m_txtLineName->setVisible(m_logic.lineNameVisible());
 }
 
+void UtilisateurWindow::validate()
+{
+    m_waits->wait([this] { m_logic.CdeOk_Click(); });
+}
+
 void UtilisateurWindow::unload()
 {
-    done(QDialog::Rejected);
+    m_waits->unload([this] { done(QDialog::Rejected); });
 }
 
 void UtilisateurWindow::paintEvent(QPaintEvent*)

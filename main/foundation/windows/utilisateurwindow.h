@@ -13,13 +13,15 @@ class QPushButton;
 namespace dalvora::foundation {
 
 class Texts;
+class WindowWaits;
 
 class UtilisateurWindow final : public QDialog {
     Q_OBJECT
 public:
     UtilisateurWindow(Utilisateur& logic, const Texts& texts, QWidget* parent = nullptr);
 
-    // The program unloads the window: the modal show ends without the mark.
+    // The program unloads the window: the box that its OK opened goes first, unanswered, and the
+    // modal show ends without the mark.
     void unload();
 
     QLineEdit& NameUser() { return *m_nameUser; }
@@ -39,9 +41,12 @@ protected:
 
 private:
     void refresh();
+    // OK, or Return in a box: the logic's check, whose refusal opens a box of the window.
+    void validate();
     QLineEdit* field(Utilisateur::Field which);
 
     Utilisateur& m_logic;
+    WindowWaits* m_waits;
     QLineEdit* m_nameUser;
     QLabel* m_nameUserIdentifie;
     QLineEdit* m_nameBv;
