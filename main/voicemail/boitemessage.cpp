@@ -248,8 +248,12 @@ void BoiteMessage::remove(int listing)
             // The question lets the server's messages in, which renumber the list: the message
             // is held by its own record, not by its position.
             const MessageRecord chosen = *m;
-            if (m_s.questions.yesNoQuestion(waits::kMailboxDeleteQuestion, returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))
-                && stillListed(chosen, QStringLiteral("suppression")) > 0)
+            const quint64 connection = m_s.commandSet.connection();
+            const bool yes = m_s.questions.yesNoQuestion(waits::kMailboxDeleteQuestion, returnText(textids::kDeleteMessageQuestion),
+                                                         m_s.texts.ReadString(textids::kDeletingMessage));
+            if (yes && m_s.commandSet.connection() != connection)
+                m_s.logs.TraceInfo(QStringLiteral(" Suppression abandonnee, connexion perdue : ") + chosen.IdMessage);
+            else if (yes && stillListed(chosen, QStringLiteral("suppression")) > 0)
                 m_s.commandSet.remove(chosen);
         }
     }

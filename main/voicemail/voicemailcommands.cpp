@@ -11,6 +11,8 @@ bool VoiceMailCommands::textProtocol() const { return m_flags.Flag_ProtocoleText
 
 bool VoiceMailCommands::linked() const { return m_socket.ObjSocket() != nullptr; }
 
+quint64 VoiceMailCommands::connection() const { return m_socket.connectionNumber(); }
+
 const QString& VoiceMailCommands::NAMEBV() const { return m_identity.nameBv(); }
 
 bool VoiceMailCommands::transmit(const Frame& frame) const

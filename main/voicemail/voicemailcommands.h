@@ -27,6 +27,9 @@ public:
     bool linked() const;
     // False when no link object exists.
     bool transmit(const Frame& frame) const;
+    // The link's connection now: a command decided across a wait goes out only on the one it
+    // was decided on.
+    quint64 connection() const;
 
     // The counts and lists of both folders again (text generation).
     void refreshList() const;
