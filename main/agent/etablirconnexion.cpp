@@ -26,6 +26,7 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace dalvora::agent {
 
@@ -73,12 +74,19 @@ bool ConnectionSequence::connectToServer()
     link::CtiLink& link = m_state.link;
     if (link.objSocket())
         return false;
-    link.createObjSocket().DemandeConnection();
+    const QPointer<link::WinsockCls> created(&link.createObjSocket());
+    created->DemandeConnection();
     waitForServer();
     if (m_state.session.Flag_LoginOCX)
         return false;
 
     link::WinsockCls* socket = link.objSocket();
+    // An application's log-in replaced this connection inside the wait, and its own sequence
+    // has set that one up.
+    if (socket && socket != created) {
+        m_services.logs.TraceInfo(QStringLiteral(" EtablirConnexion : une autre connexion a remplace celle-ci"));
+        return false;
+    }
     if (!socket) {
         // The link was dropped while connecting.
         if (m_peers.windows)

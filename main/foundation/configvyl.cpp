@@ -290,15 +290,32 @@ bool ConfigVYL::ok()
     if (reconnectionWanted(storedName, storedCode, storedServer, storedTel)) {
         const QString text = QStringLiteral("      ") + m_s.texts.ReadString(textids::kConfigurationHasChanged) + QStringLiteral("\r\n\r\n")
             + m_s.texts.ReadString(textids::kReconnectNowQuestion) + QStringLiteral("  ");
-        if (m_s.questions.yesNoQuestion(waits::kConfigurationQuestion, text, m_s.texts.ReadString(textids::kError))) {
-            m_peers.MnuDeconnexion_Click();
-            platform::pumpEvents(waits::kConfigurationReconnection, 0);
-            platform::pumpEvents(waits::kConfigurationReconnection, m_s.durations.configReconnectWait);
-            m_peers.MnuConnexion_Click();
-        }
+        const std::uint64_t askedOn = m_peers.connection();
+        if (m_s.questions.yesNoQuestion(waits::kConfigurationQuestion, text, m_s.texts.ReadString(textids::kError)))
+            reconnect(askedOn);
     }
     Q_EMIT unloadRequested();
     return true;
+}
+
+// The answer is for the connection it was asked on, or for none once that one has gone: a
+// connection made meanwhile (the link reset and logged in again, an application's log-in)
+// holds its own session, which is left as it is.
+void ConfigVYL::reconnect(std::uint64_t askedOn)
+{
+    if (const std::uint64_t now = m_peers.connection(); now != 0 && now != askedOn) {
+        m_s.logs.TraceInfo(QStringLiteral(" ConfigVYL CdeOk : une autre connexion est ouverte, pas de reconnexion"));
+        return;
+    }
+    m_peers.MnuDeconnexion_Click();
+    const std::uint64_t loggedOff = m_peers.connection();
+    platform::pumpEvents(waits::kConfigurationReconnection, 0);
+    platform::pumpEvents(waits::kConfigurationReconnection, m_s.durations.configReconnectWait);
+    if (m_peers.connection() != loggedOff) {
+        m_s.logs.TraceInfo(QStringLiteral(" ConfigVYL CdeOk : connexion ouverte pendant la reconnexion"));
+        return;
+    }
+    m_peers.MnuConnexion_Click();
 }
 
 // The agent's own file: created from the station file when missing, never overwritten.
@@ -329,7 +346,15 @@ void ConfigVYL::writeLoggedInOptions()
     s.EcrireParam(kVyl, keys::kAffAttente, yesNo(k.chekFileAttente.ticked));
     m_peers.setAffAttente(k.chekFileAttente.ticked);
     Q_EMIT hideRequested();
+    // The link's close in this pause makes the station file the active one: the agent's
+    // options go to the file they were read for, or nowhere.
+    const QString file = s.CheminConfig();
     platform::pumpEvents(waits::kConfigurationSavePause, 0);
+    if (s.CheminConfig() != file) {
+        m_s.logs.TraceInfo(QStringLiteral(" ConfigVYL CdeOk : fichier de l'agent ferme, options non enregistrees"));
+        QGuiApplication::restoreOverrideCursor();
+        return;
+    }
     s.EcrireParam(kVyl, keys::kAffAppel, yesNo(k.CheckAffSdaAppele.ticked));
     s.EcrireParam(kVyl, keys::kInfoAppelEntrant, yesNo(k.CheckAffInfoSon.ticked));
     s.EcrireParam(kVyl, keys::kFenetreAppelEntrant, yesNo(k.CheckAffSon.ticked));

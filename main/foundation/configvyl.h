@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace dalvora::platform { class Sound; }
@@ -38,6 +39,9 @@ public:
     virtual bool Flag_AttenteACD() const = 0;
     // The program flag AffAttente; when on, the queue windows that hold calls show.
     virtual void setAffAttente(bool on) = 0;
+    // The link's connection by identity: a number no later connection takes again, 0 while
+    // none is up.
+    virtual std::uint64_t connection() const = 0;
     // The agent window's log-off and log-in commands.
     virtual void MnuDeconnexion_Click() = 0;
     virtual void MnuConnexion_Click() = 0;
@@ -192,6 +196,7 @@ private:
     void switchAgentFile();
     bool reconnectionWanted(const QString& nameBv, const QString& code, const QString& server,
                             const QString& tel) const;
+    void reconnect(std::uint64_t askedOn);
     void error(int text);
     void setBox(ConfigControls::Box& box, bool enabled, BoxColour colour);
     void readOptionToTick(const QString& key, CheckState& check);

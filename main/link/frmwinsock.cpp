@@ -115,6 +115,7 @@ void FrmWinsock::unload()
     m_unloaded = true;
     m_readLines.reset();
     m_socket.close();
+    m_link.flags().connectionDown();
     m_timerSynchroSocket.stop();
     m_timerEchecSynchro.stop();
     m_timerReconnexion.stop();
@@ -201,6 +202,7 @@ void FrmWinsock::onData(const QByteArray& chunk)
                                QStringLiteral("en-tête de trame invalide : ")
                                    + QString::fromLatin1(m_decoder.badHeader().toHex(' ')));
         m_socket.close();
+        m_link.flags().connectionDown();
         m_decoder.reset();
         m_queue.push(LinkQueue::Kind::ProtocolError);
     }
@@ -209,14 +211,18 @@ void FrmWinsock::onData(const QByteArray& chunk)
     postDispatch();
 }
 
+// The connection is over once its socket is: a handler that holds it sees so at once, before
+// the close's turn in the stream.
 void FrmWinsock::onPeerClosed()
 {
+    m_link.flags().connectionDown();
     m_decoder.reset();
     enqueue(LinkQueue::Kind::PeerClosed);
 }
 
 void FrmWinsock::onFailed(int number, const QString& description)
 {
+    m_link.flags().connectionDown();
     m_decoder.reset();
     enqueue(LinkQueue::Kind::Error, number, description);
 }
@@ -328,6 +334,7 @@ void FrmWinsock::dispatchFrame(int opcode, const QString& data)
 
 void FrmWinsock::connectPrologue()
 {
+    m_link.flags().connectionUp();
     setEtatSock(QStringLiteral("Connection sur ") + m_host);
     m_reconnexion = false;
     m_timerEchecSynchro.stop();
@@ -362,6 +369,7 @@ void FrmWinsock::watchExpired()
     flags.endSessions();
     // A close made here raises no close event: the window and its state stay.
     m_socket.close();
+    flags.connectionDown();
     m_decoder.reset();
     QPointer<FrmWinsock> alive(this);
     platform::pumpEvents(waits::kWatchClosePause, 0);
@@ -475,6 +483,7 @@ void FrmWinsock::closeSequence()
     setEtatSock(QStringLiteral("déconnection"));
     setEtatConnection(3);
     m_socket.close();
+    flags.connectionDown();
     m_decoder.reset();
     flags.endSessions();
     m_link.settings().resetToStation();

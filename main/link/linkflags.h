@@ -1,6 +1,8 @@
 #pragma once
 // The link's flags that the dispatchers and the other subsystems read and set. The link owns
 // them (CtiLink::flags()); each change goes through a method named for what happened.
+#include <cstdint>
+
 namespace dalvora::link {
 
 class LinkFlags {
@@ -19,6 +21,13 @@ public:
     bool Flag_DemandeDeconnexion() const { return m_demandeDeconnexion; }
     // The ACD reported the agent ready since the link came up
     bool EtatACDPrecedent() const { return m_etatACDPrecedent; }
+
+    // The connection to the server by identity: a number that no later connection takes
+    // again, 0 while none is up. A handler that waits or asks holds it, and after the wait
+    // acts for that connection only while it is still the one up.
+    std::uint64_t connection() const { return m_connection; }
+    void connectionUp() { m_connection = ++m_connections; }
+    void connectionDown() { m_connection = 0; }
 
     void setFlag_ProtocoleTexte(bool on) { m_protocoleTexte = on; }
     void setFlag_CnxAcceptee(bool on) { m_cnxAcceptee = on; }
@@ -44,6 +53,8 @@ private:
     bool m_sessionACD = false;
     bool m_demandeDeconnexion = false;
     bool m_etatACDPrecedent = false;
+    std::uint64_t m_connections = 0;
+    std::uint64_t m_connection = 0;
 };
 
 } // namespace dalvora::link

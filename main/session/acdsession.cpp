@@ -178,7 +178,14 @@ void AcdSessionMessages::nortelStart()
     m_state.flags.setFlag_ConnexionOK(true);
     lineName = settings.LireParam(kTelephone, foundation::keys::kLineName);
     if (lineName.trimmed().isEmpty()) {
-        if (const std::optional<IdentificationAnswer> answer = m_services.identification.ask()) {
+        // The window closes with the link: nothing is then written or sent for it.
+        const std::uint64_t connection = m_state.flags.connection();
+        const std::optional<IdentificationAnswer> answer = m_services.identification.ask();
+        if (m_state.flags.connection() != connection) {
+            logs.TraceInfo(QStringLiteral(" APPLI_NORTEL_TAPI_VYL_START : connexion fermee pendant l'identification"));
+            return;
+        }
+        if (answer) {
             if (!m_state.identity.setNameBv(answer->NameBv))
                 logs.TraceInfo(QStringLiteral(" APPLI_NORTEL_TAPI_VYL_START : identifiant refusé : ") + answer->NameBv);
             lineName = answer->TxtLineName;

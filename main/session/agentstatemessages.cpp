@@ -45,6 +45,7 @@ AgentStateMessages::AgentStateMessages(State state, Services services, Peers pee
 void AgentStateMessages::reception(int Opcode, QString& StrData)
 {
     const QScopedValueRollback linked(m_linkedAtArrival, m_services.socket.ObjSocket() != nullptr);
+    const QScopedValueRollback connection(m_connectionAtArrival, m_state.flags.connection());
     if (!readsAField(Opcode))
         ServerFields::expectNone(Opcode, StrData, m_services.logs);
     switch (Opcode) {
@@ -67,11 +68,18 @@ void AgentStateMessages::reception(int Opcode, QString& StrData)
 }
 
 // A state report lets events run, and the agent's log-off or an application's can close the
-// link there: the message's later states belong to a session that is over, and would take the
-// connect command away from the agent shown disconnected.
+// link there, or a new log-in replace it: the message's later states belong to a session that
+// is over, and would take the connect command away from the agent shown disconnected, or
+// report a state of the old session on the new connection.
+bool AgentStateMessages::sessionOver() const
+{
+    return m_linkedAtArrival
+           && (m_services.socket.ObjSocket() == nullptr || m_state.flags.connection() != m_connectionAtArrival);
+}
+
 void AgentStateMessages::etat(qint32 state)
 {
-    if (m_linkedAtArrival && m_services.socket.ObjSocket() == nullptr) {
+    if (sessionOver()) {
         m_services.logs.TraceInfo(QStringLiteral(" etat_agent : lien ferme, etat ignore : ") + QString::number(state));
         return;
     }
@@ -161,9 +169,18 @@ void AgentStateMessages::ready()
 {
     m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_READY "));
     cancelPauseForwarding();
+    // The windows and the card are the session's that the message came in.
+    if (sessionOver()) {
+        m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_READY : lien ferme pendant l'annulation du renvoi"));
+        return;
+    }
     exportClient();
     m_services.card.FermerFicheAutoAcd();
     enterReadyState();
+    if (sessionOver()) {
+        m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_READY : lien ferme, fenetres laissees"));
+        return;
+    }
     arrangeWindows();
 }
 

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 namespace dalvora::foundation {
 class DialerCard;
 class Logs;
@@ -68,6 +70,8 @@ Q_SIGNALS:
     void wrapUpTimeShown(const QString& text);
 
 private:
+    // The link that the message came on has closed, or another connection holds the session.
+    bool sessionOver() const;
     void etat(qint32 state);
     void exportClient();
     void evenement(qint16 code);
@@ -88,6 +92,7 @@ private:
     QString m_acdStateText;
     // The link was open when the message being handled arrived.
     bool m_linkedAtArrival = false;
+    std::uint64_t m_connectionAtArrival = 0;
 };
 
 } // namespace dalvora::session

@@ -136,7 +136,14 @@ void ConnectionKeywords::connectionWarning(QString& fields)
     const foundation::Texts& t = m_services.texts;
     const QString text = t.ReadString(question) + QLatin1Char(' ') + a + QLatin1Char(' ') + t.ReadString(textids::kIsAlreadyConnectedFrom)
                          + QLatin1Char(' ') + b + QStringLiteral("    ") + t.ReadString(textids::kTakeConnectionOverQuestion) + kCrLf;
-    if (m_services.questions.criticalQuestion(waits::kTakeOverQuestion, text, t.ReadString(kTitle)))
+    // The answer is for the log-in that asked: a connection made meanwhile has its own.
+    const std::uint64_t connection = m_state.flags.connection();
+    const bool takeOver = m_services.questions.criticalQuestion(waits::kTakeOverQuestion, text, t.ReadString(kTitle));
+    if (m_state.flags.connection() != connection) {
+        m_services.logs.TraceInfo(QStringLiteral(" cnx_warning : la connexion qui demandait est fermee"));
+        return;
+    }
+    if (takeOver)
         send(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vyl_ack|") + m_state.session.LOGINFIELDS);
     else
         abandon();

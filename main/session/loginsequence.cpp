@@ -73,12 +73,19 @@ QString LoginSequence::frame(int opcode, const QString& payload)
 void LoginSequence::connected()
 {
     m_versionAndStation = versionAndStation();
+    const std::uint64_t connection = m_state.flags.connection();
     // A text-style server announces itself ("V7") in this pause: its frames run inside it.
     platform::pumpEventsWithArrivals(waits::kLoginPause, 0);
     platform::pumpEventsWithArrivals(waits::kLoginPause, m_services.durations.loginPause);
     platform::pumpEventsWithArrivals(waits::kLoginPause, 0);
     if (!m_services.connection.isConnected()) {
         m_services.logs.TraceInfo(QStringLiteral(" Connexion perdue avant la demande de Log"));
+        return;
+    }
+    // The link reset and connected again inside the pause: that connection has logged in
+    // by itself.
+    if (m_state.flags.connection() != connection) {
+        m_services.logs.TraceInfo(QStringLiteral(" Nouvelle connexion pendant la pause avant la demande de Log"));
         return;
     }
     const foundation::Settings& settings = m_services.settings;

@@ -22,6 +22,7 @@ public:
     bool Flag_InitConnexion() const override { return initConnexion; }
     bool Flag_AttenteACD() const override { return attenteAcd; }
     void setAffAttente(bool on) override { calls << QStringLiteral("AffAttente %1").arg(on); }
+    std::uint64_t connection() const override { return 0; }
     void MnuDeconnexion_Click() override
     {
         calls << QStringLiteral("deconnexion");

@@ -22,16 +22,16 @@ QByteArray agentFile(const QByteArray& more)
     return "[TELEPHONE]\r\nTel=201\r\n[SOFTWARE\\Velmor\\VYL]\r\nJournalAppellant=Oui\r\n" + more;
 }
 
-QByteArray loginBurst()
+QByteArray loginBurst(const QByteArray& tel)
 {
-    return "0007000003201" + ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
+    return ctiFrame(7, tel) + ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
            + "0001000008101@8642";
 }
 
-QByteArray textLogin()
+QByteArray textLogin(const QByteArray& tel)
 {
-    return ctiFrameText(9991, QStringLiteral("cnx_vyl|101|201|8642|V 19.6 - ") + platform::computerName()
-                                  + QStringLiteral("|127.0.0.1|19.6|"));
+    return ctiFrameText(9991, QStringLiteral("cnx_vyl|101|") + QString::fromLatin1(tel) + QStringLiteral("|8642|V 19.6 - ")
+                                  + platform::computerName() + QStringLiteral("|127.0.0.1|19.6|"));
 }
 
 QByteArray acceptanceAnswer()

@@ -12,10 +12,11 @@ QByteArray stationFile(quint16 port, const QByteArray& more = {});
 // The agent's own file from an earlier log-in (file/101.txt), with more lines appended to its
 // last section.
 QByteArray agentFile(const QByteArray& more = {});
-// What the program sends once connected: version, then identification.
-QByteArray loginBurst();
+// What the program sends once connected: version, then identification; on another extension
+// when the agent's was changed.
+QByteArray loginBurst(const QByteArray& tel = "201");
 // The text style's log-in of the same station, once the server has announced that style.
-QByteArray textLogin();
+QByteArray textLogin(const QByteArray& tel = "201");
 // The answer to the login acceptance "1|0|1|2|1|555|0|0|0|0|0|" (opcode 3).
 QByteArray acceptanceAnswer();
 // The session set-up after the acceptance: the subscriber list request, then its end.

@@ -185,9 +185,10 @@ void World::closeBoxesLeft()
                                 << qPrintable(answered.join(u'|'));
 }
 
-bool World::loggedInAgain(Disturbance how)
+bool World::loggedInAgain(Disturbance how) { return loggedInAgain(how, s.server, "201"); }
+
+bool World::loggedInAgain(Disturbance how, test::FakeCtiServer& server, const QByteArray& tel)
 {
-    test::FakeCtiServer& server = s.server;
     // A new session, as an application's command or the agent asks it, sets itself up again; a
     // reconnection of the program's own takes up the session it had.
     bool newSession = how == Disturbance::ApplicationLogIn;
@@ -207,14 +208,14 @@ bool World::loggedInAgain(Disturbance how)
     if (failed(server.waitForBytes(4, 10000), server))
         return false;
     if (server.received().startsWith("9991")) {
-        if (failed(server.expect(test::textLogin(), kWaitMs), server))
+        if (failed(server.expect(test::textLogin(tel), kWaitMs), server))
             return false;
         server.sendFrame(0, "cnx_ok|");
         return !failed(server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
                                          + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"), kWaitMs),
                        server);
     }
-    if (failed(server.expect(test::loginBurst(), kWaitMs), server))
+    if (failed(server.expect(test::loginBurst(tel), kWaitMs), server))
         return false;
     server.sendFrame(3, test::kAcceptance);
     if (failed(server.expect(test::acceptanceAnswer(), kWaitMs), server))
@@ -358,7 +359,8 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
             disturb(w, h, disturbance);
             start.release();
             if (loggedInAgain(disturbance)) {
-                EXPECT_TRUE(w.loggedInAgain(disturbance)) << "not logged in again";
+                EXPECT_TRUE(h.loggedInAgain ? h.loggedInAgain(w, disturbance) : w.loggedInAgain(disturbance))
+                    << "not logged in again";
             }
             h.finish(w, disturbance);
             // What the handler sends after its wait, and nothing else.

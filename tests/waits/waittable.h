@@ -122,8 +122,11 @@ struct World {
 
     // The program connects again after that disturbance and the server logs it in: in text
     // style for LinkResetTextLogIn or where the program keeps that style, else in binary style.
-    // What it sends for the log-in is taken, and the bytes that follow are the handler's.
+    // What it sends for the log-in is taken, and the bytes that follow are the handler's. The
+    // same on another server, or on another extension, where the handler's set-up takes the
+    // log-in there.
     bool loggedInAgain(Disturbance how);
+    bool loggedInAgain(Disturbance how, test::FakeCtiServer& server, const QByteArray& tel);
 
     QStringList answered;
     // The server that the configuration dialog names.
@@ -163,6 +166,9 @@ struct Handler {
     std::function<void(World&, Disturbance)> shows;
     // The owner unloads the window that opened the wait; none where no window opened it.
     std::function<void(World&)> unload = {};
+    // The log-in again after a link reset or an application's log-in, where the handler's
+    // set-up takes it elsewhere than World::loggedInAgain; none for that one.
+    std::function<bool(World&, Disturbance)> loggedInAgain = {};
 };
 
 bool reachedByName(World& w, WaitStart& start);

@@ -102,6 +102,7 @@ void ConfigurationOwner::setAffAttente(bool on)
         m_p.queueWindows.showWithCalls();
 }
 
+std::uint64_t ConfigurationOwner::connection() const { return m_p.link.flags().connection(); }
 void ConfigurationOwner::MnuDeconnexion_Click() { m_p.logOff.MnuDeconnexion_Click(); }
 void ConfigurationOwner::MnuConnexion_Click() { m_p.connector.MnuConnexion_Click(); }
 void ConfigurationOwner::showAbout() { m_p.about.open(); }

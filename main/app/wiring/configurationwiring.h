@@ -81,6 +81,7 @@ private:
     bool Flag_InitConnexion() const override;
     bool Flag_AttenteACD() const override;
     void setAffAttente(bool on) override;
+    std::uint64_t connection() const override;
     void MnuDeconnexion_Click() override;
     void MnuConnexion_Click() override;
     void showAbout() override;
