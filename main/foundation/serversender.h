@@ -24,8 +24,9 @@ class SocketHolder {
 public:
     virtual ~SocketHolder() = default;
     virtual FrameSink* ObjSocket() const = 0;
-    // The number of the link's connection, a new one at each connection the socket makes: a
-    // handler that waits holds it and, after its wait, acts only while it is still the same.
+    // The link's connection by identity (link::LinkFlags::connection): a number no later
+    // connection takes again, 0 while none is up. A handler that waits holds it and, after its
+    // wait, acts only while it is still the same.
     virtual quint64 connectionNumber() const = 0;
 };
 

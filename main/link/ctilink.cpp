@@ -10,8 +10,6 @@ namespace dalvora::link {
 CtiLink::CtiLink(const LinkDependencies& deps, QObject* parent)
     : QObject(parent), m_deps(deps), m_trace(deps.log)
 {
-    // Counted before any handler of the connection runs: the log-in holds the new number.
-    connect(this, &CtiLink::socketConnected, this, [this] { ++m_connections; });
 }
 
 CtiLink::~CtiLink() { delete m_objSocket.data(); }

@@ -50,7 +50,7 @@ public:
     WinsockCls& createObjSocket();
     WinsockCls* objSocket() const { return m_objSocket; }
     foundation::FrameSink* ObjSocket() const override;
-    quint64 connectionNumber() const override { return m_connections; }
+    quint64 connectionNumber() const override { return m_flags.connection(); }
     // ObjSocket = Nothing: the object's release closes a live link first.
     void releaseObjSocket();
     // ObjFrmWinsock: the connection window while the link exists.
@@ -87,7 +87,6 @@ private:
     FrameDispatcherFactory* m_dispatchers = nullptr;
     QPointer<WinsockCls> m_objSocket;
     bool m_lostNoticeShown = false;
-    quint64 m_connections = 0;
 };
 
 } // namespace dalvora::link
