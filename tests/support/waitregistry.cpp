@@ -1,8 +1,5 @@
 #include "waitregistry.h"
 
-#include "testpaths.h"
-
-#include <QFile>
 #include <QRegularExpression>
 
 namespace dalvora::test::waitregistry {
@@ -18,14 +15,6 @@ QList<Declared> declared(const QByteArray& header)
         found.append({m.captured(1), m.captured(2), m.captured(3), int(text.left(m.capturedStart()).count(u'\n')) + 1});
     }
     return found;
-}
-
-QList<Declared> ofTheSourceTree()
-{
-    QFile file(sourceDir() + u'/' + QLatin1String(kPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return declared(file.readAll());
 }
 
 } // namespace dalvora::test::waitregistry

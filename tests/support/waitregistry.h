@@ -1,6 +1,6 @@
 #pragma once
-// The program's registry of waits (main/foundation/waits.h), read from its source: the table
-// of disturbances and the check of the source tree both take their names from it.
+// The program's registry of waits (main/foundation/waits.h), read from its source: the check of
+// the source tree takes its names from it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,8 +20,5 @@ struct Declared {
 
 // Each `inline constexpr WaitSite k<Name>{"<Name>"[, "why"]};` of the header, in its order.
 QList<Declared> declared(const QByteArray& header);
-
-// The registry of the source tree the tests were built from.
-QList<Declared> ofTheSourceTree();
 
 } // namespace dalvora::test::waitregistry

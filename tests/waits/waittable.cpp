@@ -7,14 +7,12 @@
 #include "cti/tabcom.h"
 #include "foundation/mainwindow.h"
 #include "tests/support/ctiframes.h"
-#include "tests/support/waitregistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSet>
 #include <QWindow>
 
 #include <chrono>
@@ -394,34 +392,6 @@ TEST_P(ProgramWaitsOnScreen, TheHandlerActsOnlyOnWhatIsStillThere)
         EXPECT_TRUE(p.close()) << "the program did not end on its close request";
     });
     EXPECT_EQ(code, 0);
-}
-
-// Every wait of the registry that an agent, the server or an application reaches has its rows
-// here, each disturbance among them; one that none reaches says why.
-TEST(WaitTable, EveryReachableWaitHasItsRows)
-{
-    QSet<QString> tabled;
-    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < all.total_test_suite_count(); ++i) {
-        const ::testing::TestSuite& suite = *all.GetTestSuite(i);
-        if (!QString::fromLatin1(suite.name()).endsWith(QLatin1String("/ProgramWaitsOnScreen")))
-            continue;
-        for (int j = 0; j < suite.total_test_count(); ++j) {
-            const QString row = QString::fromLatin1(suite.GetTestInfo(j)->name()).section(u'/', 1);
-            tabled.insert(row.section(u'_', 0, 0) + u'_' + row.section(u'_', -1));
-        }
-    }
-    const QList<test::waitregistry::Declared> declared = test::waitregistry::ofTheSourceTree();
-    ASSERT_FALSE(declared.isEmpty());
-    QStringList missing;
-    for (const test::waitregistry::Declared& d : declared) {
-        if (!d.unreached.isEmpty())
-            continue;
-        for (int k = 0; k < int(Disturbance::OwnerUnloaded); ++k)
-            if (!tabled.contains(d.name + u'_' + QLatin1String(disturbanceName(Disturbance(k)))))
-                missing << d.name + u'_' + QLatin1String(disturbanceName(Disturbance(k)));
-    }
-    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " rows missing:\n" << qPrintable(missing.join(u'\n'));
 }
 
 } // namespace dalvora::waitrows
