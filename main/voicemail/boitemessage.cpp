@@ -251,10 +251,12 @@ void BoiteMessage::remove(int listing)
             const quint64 connection = m_s.commandSet.connection();
             const bool yes = m_s.questions.yesNoQuestion(waits::kMailboxDeleteQuestion, returnText(textids::kDeleteMessageQuestion),
                                                          m_s.texts.ReadString(textids::kDeletingMessage));
-            if (yes && m_s.commandSet.connection() != connection)
-                m_s.logs.TraceInfo(QStringLiteral(" Suppression abandonnee, connexion perdue : ") + chosen.IdMessage);
-            else if (yes && stillListed(chosen, QStringLiteral("suppression")) > 0)
-                m_s.commandSet.remove(chosen);
+            if (yes && stillListed(chosen, QStringLiteral("suppression")) > 0) {
+                if (m_s.commandSet.connection() == connection)
+                    m_s.commandSet.remove(chosen);
+                else
+                    m_s.logs.TraceInfo(QStringLiteral(" Suppression abandonnee, connexion perdue : ") + chosen.IdMessage);
+            }
         }
     }
     Q_EMIT focusList(listing);
