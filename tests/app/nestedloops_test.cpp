@@ -2,6 +2,7 @@
 // keeps the rule, and the check names the file and line of each undeclared loop in a small tree.
 #include "nestedloops.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/waitregistry.h"
 
 #include <gtest/gtest.h>
 
